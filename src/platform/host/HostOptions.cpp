@@ -1,0 +1,65 @@
+#include "platform/host/HostOptions.h"
+
+#include <charconv>
+
+namespace platform {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+    const char* b = s.data();
+    const char* e = s.data() + s.size();
+    auto r = std::from_chars(b, e, out);
+    return r.ec == std::errc{} && r.ptr == e;
+}
+}  // namespace
+
+HostOptions HostOptions::Parse(const std::vector<std::string>& args) {
+    HostOptions o;
+    auto need = [&](size_t& i, const std::string& flag) -> const std::string* {
+        if (i + 1 >= args.size()) {
+            o.error = flag + " needs a value";
+            return nullptr;
+        }
+        return &args[++i];
+    };
+    for (size_t i = 0; i < args.size() && o.error.empty(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--headless") o.headless = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--frames") {
+            if (auto* v = need(i, a)) {
+                long long n = 0;
+                if (!ParseNumber(*v, n) || n < 0) o.error = "--frames takes a whole number of frames, 0 or more";
+                else o.frames = n;
+            }
+        } else if (a == "--seconds") {
+            if (auto* v = need(i, a)) {
+                double s = 0;
+                if (!ParseNumber(*v, s) || !(s >= 0)) o.error = "--seconds takes a number of seconds, 0 or more";
+                else o.seconds = s;
+            }
+        } else if (a == "--storage") {
+            if (auto* v = need(i, a)) o.storageDir = *v;
+        } else if (a == "--assets") {
+            if (auto* v = need(i, a)) o.assetsDir = *v;
+        } else {
+            o.error = "unknown option: " + a;
+        }
+    }
+    return o;
+}
+
+std::string HostOptions::Usage(const std::string& program) {
+    return "usage: " + program +
+           " [options]\n"
+           "  --headless        run without a window at a fixed step of 1/60 s\n"
+           "  --frames N        with --headless: stop after N frames\n"
+           "  --seconds S       with --headless: stop after S seconds of game frames\n"
+           "  --storage DIR     the per-application storage folder\n"
+           "                    (default: $XDG_DATA_HOME/<name> or ~/.local/share/<name>)\n"
+           "  --assets DIR      the assets folder (default: beside the program or in the source tree)\n"
+           "  --help            this text\n";
+}
+
+}  // namespace platform

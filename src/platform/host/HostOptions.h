@@ -1,0 +1,22 @@
+#pragma once
+// The host's command line: settings of the host, not of the game.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct HostOptions {
+    bool headless = false;
+    bool help = false;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::string storageDir;  // empty: the default per-user folder
+    std::string assetsDir;   // empty: found beside the executable or in the source tree
+    std::string error;       // set when the command line cannot be used
+
+    static HostOptions Parse(const std::vector<std::string>& args);
+    static std::string Usage(const std::string& program);
+};
+
+}  // namespace platform

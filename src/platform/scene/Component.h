@@ -1,0 +1,79 @@
+#pragma once
+// A behaviour attached to a GameObject. The engine calls its hooks:
+//   Awake      once, when created on an active object (or on its first activation)
+//   OnEnable / OnDisable  when it becomes active-and-enabled, or stops being so
+//   Start      once, before its first Update
+//   Update / LateUpdate   every frame while active and enabled
+//   OnDestroy  once, at deferred destruction (only if Awake ran)
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Object.h"
+#include "platform/scene/Wait.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+class Engine;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* GetGameObject() const { return go_; }
+    Transform* GetTransform() const;
+    const std::string& Name() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool IsDestroying() const { return destroying_; }
+    bool HasStarted() const { return started_; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Waits run on this host and end with it: when it is destroyed or its object deactivated.
+    WaitHandle StartWait(Wait wait, std::function<void()> then);
+    void StopWait(WaitHandle& handle);
+    void StopAllWaits();
+
+    // A named delayed call on scaled time; cancelled by name or when this component is destroyed.
+    void Invoke(std::string name, float seconds, std::function<void()> fn);
+    void CancelInvoke(std::string_view name);
+    void CancelAllInvokes();
+    bool IsInvoking(std::string_view name) const;
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDestroy() {}
+
+    // Components that never need per-frame calls (transforms, plain data holders) opt out.
+    void SetWantsUpdate(bool wants) { wantsUpdate_ = wants; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* go_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroying_ = false;
+    bool wantsUpdate_ = true;
+    int updateIndex_ = -1;
+    int waitCount_ = 0;
+};
+
+}  // namespace platform

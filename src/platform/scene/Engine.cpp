@@ -1,0 +1,412 @@
+#include "platform/scene/Engine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/core/Log.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace platform {
+
+namespace {
+Engine* g_current = nullptr;
+constexpr double kWaitEpsilon = 1e-6;
+}  // namespace
+
+Engine::Engine()
+    : active_(std::make_unique<Scene>("")), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")), previous_(g_current) {
+    g_current = this;
+}
+
+Engine::~Engine() {
+    shuttingDown_ = true;
+    // Run destroy hooks so that static instance fields are cleared before the next engine.
+    UnloadActiveScene();
+    while (!persistent_->roots_.empty()) DestroyNow(persistent_->roots_.back().get());
+    RunDestroyQueue();
+    waits_.clear();
+    startQueue_.clear();
+    pendingAwake_.clear();
+    active_.reset();
+    persistent_.reset();
+    g_current = previous_;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) {
+        std::fprintf(stderr, "no engine is running\n");
+        std::abort();
+    }
+    return *g_current;
+}
+
+Engine* Engine::TryCurrent() { return g_current; }
+
+void Engine::Step(float unscaledDt) {
+    if (unscaledDt < 0) unscaledDt = 0;
+    stage_ = FrameStage::Clock;
+    clock_.frameCount++;
+    clock_.unscaledDeltaTime = unscaledDt;
+    clock_.deltaTime = unscaledDt * clock_.timeScale;
+    clock_.unscaledTime += unscaledDt;
+    clock_.time += clock_.deltaTime;
+
+    stage_ = FrameStage::Input;
+    RunPhase(FramePhase::Input);
+    stage_ = FrameStage::PointerEvents;
+    RunPhase(FramePhase::PointerEvents);
+    stage_ = FrameStage::Start;
+    RunStarts();
+    stage_ = FrameStage::Update;
+    RunUpdates(false);
+    stage_ = FrameStage::Waits;
+    RunWaits(false);
+    stage_ = FrameStage::LateUpdate;
+    RunUpdates(true);
+    stage_ = FrameStage::Http;
+    RunPhase(FramePhase::Http);
+    stage_ = FrameStage::Render;
+    RunPhase(FramePhase::Render);
+    stage_ = FrameStage::EndOfFrame;
+    RunWaits(true);
+    stage_ = FrameStage::Destroy;
+    RunDestroyQueue();
+    stage_ = FrameStage::SceneLoad;
+    RunSceneLoad();
+    if (updateListDirty_) CompactUpdateList();
+    stage_ = FrameStage::Idle;
+}
+
+// ---- phases ---------------------------------------------------------------
+
+int Engine::AddPhaseHandler(FramePhase phase, std::function<void()> fn) {
+    int id = nextPhaseId_++;
+    phaseHandlers_.push_back({id, phase, std::move(fn)});
+    return id;
+}
+
+void Engine::RemovePhaseHandler(int id) {
+    for (auto& h : phaseHandlers_)
+        if (h.id == id) h.fn = nullptr;
+}
+
+void Engine::RunPhase(FramePhase phase) {
+    size_t n = phaseHandlers_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (phaseHandlers_[i].phase != phase || !phaseHandlers_[i].fn) continue;
+        auto fn = phaseHandlers_[i].fn;  // a handler may remove itself
+        fn();
+    }
+    std::erase_if(phaseHandlers_, [](const PhaseHandler& h) { return !h.fn; });
+}
+
+void Engine::RunStarts() {
+    // Starts may create components that also want to start this frame; bounded for safety.
+    for (int round = 0; round < 16 && !startQueue_.empty(); ++round) {
+        auto queue = std::move(startQueue_);
+        startQueue_.clear();
+        for (auto& ref : queue) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            c->startQueued_ = false;
+            if (c->started_ || !c->IsActiveAndEnabled()) continue;
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void Engine::RunUpdates(bool late) {
+    // Components added during the walk are appended and have not started, so they wait a frame.
+    size_t n = updateList_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = updateList_[i];
+        if (!c || !c->started_ || !c->enabled_ || !c->go_->activeInHierarchy_) continue;
+        if (late) c->LateUpdate();
+        else c->Update();
+    }
+}
+
+void Engine::CompactUpdateList() {
+    std::erase(updateList_, nullptr);
+    for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateIndex_ = static_cast<int>(i);
+    updateListDirty_ = false;
+}
+
+// ---- components -----------------------------------------------------------
+
+void Engine::OnComponentAttached(Component* c) {
+    if (c->wantsUpdate_) {
+        c->updateIndex_ = static_cast<int>(updateList_.size());
+        updateList_.push_back(c);
+    }
+    if (Building()) pendingAwake_.emplace_back(c);
+    else if (c->go_->activeInHierarchy_) ActivateComponent(c);
+}
+
+void Engine::OnComponentFreed(Component* c) {
+    if (c->updateIndex_ >= 0 && c->updateIndex_ < static_cast<int>(updateList_.size()) && updateList_[c->updateIndex_] == c) {
+        updateList_[c->updateIndex_] = nullptr;
+        updateListDirty_ = true;
+    }
+    c->updateIndex_ = -1;
+}
+
+void Engine::ActivateComponent(Component* c) {
+    if (c->destroying_) return;
+    if (!c->awoken_) {
+        if (Building()) {
+            pendingAwake_.emplace_back(c);
+            return;
+        }
+        c->awoken_ = true;
+        Ref<Component> alive(c);
+        c->Awake();
+        if (!alive) return;
+    }
+    if (c->enabled_ && !c->enabledCalled_ && c->go_->activeInHierarchy_ && !c->destroying_) {
+        c->enabledCalled_ = true;
+        c->OnEnable();
+        if (!c->started_ && !c->startQueued_ && c->wantsUpdate_) {
+            c->startQueued_ = true;
+            startQueue_.emplace_back(c);
+        }
+    }
+}
+
+void Engine::DeactivateComponent(Component* c) {
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+    }
+    if (c->waitCount_ > 0 && !c->go_->activeInHierarchy_) CancelWaitsOf(c, false);
+}
+
+void Engine::BeginBuild() { ++buildDepth_; }
+
+void Engine::EndBuild() {
+    if (buildDepth_ == 0 || --buildDepth_ > 0) return;
+    auto list = std::move(pendingAwake_);
+    pendingAwake_.clear();
+    for (auto& ref : list) {
+        Component* c = ref.Get();
+        if (!c || c->awoken_ || !c->go_->activeInHierarchy_) continue;
+        ActivateComponent(c);
+    }
+}
+
+// ---- destruction ----------------------------------------------------------
+
+void Engine::QueueDestroy(Object* o, bool isGameObject) {
+    if (isGameObject) static_cast<GameObject*>(o)->destroying_ = true;
+    else static_cast<Component*>(o)->destroying_ = true;
+    destroyQueue_.push_back({Ref<Object>(o), isGameObject});
+}
+
+void Engine::CallDestroyHooks(GameObject* go) {
+    go->destroying_ = true;
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+        Component* c = go->components_[i].get();
+        c->destroying_ = true;
+        if (c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            c->OnDisable();
+        }
+        if (c->awoken_ && c != go->transform_) c->OnDestroy();
+        if (c->waitCount_ > 0) CancelWaitsOf(c, true);
+    }
+    for (size_t i = 0; i < go->children_.size(); ++i) CallDestroyHooks(go->children_[i].get());
+}
+
+void Engine::DestroyNow(GameObject* go) {
+    Ref<GameObject> alive(go);
+    CallDestroyHooks(go);
+    if (!alive) return;
+    auto self = go->DetachFromOwner();
+    self.reset();
+}
+
+void Engine::DestroyNow(Component* c) {
+    c->destroying_ = true;
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    if (c->waitCount_ > 0) CancelWaitsOf(c, true);
+    GameObject* go = c->go_;
+    auto& v = go->components_;
+    auto it = std::find_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; });
+    if (it != v.end()) v.erase(it);
+}
+
+void Engine::RunDestroyQueue() {
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& d : queue) {
+            Object* o = d.obj.Get();
+            if (!o) continue;  // already gone with its parent
+            if (d.isGameObject) DestroyNow(static_cast<GameObject*>(o));
+            else DestroyNow(static_cast<Component*>(o));
+        }
+    }
+}
+
+void Engine::MoveToPersistent(GameObject* root) {
+    if (root->scene_ == persistent_.get()) return;
+    auto self = root->DetachFromOwner();
+    root->AttachTo(nullptr, persistent_.get(), std::move(self));
+}
+
+// ---- scenes ---------------------------------------------------------------
+
+void Engine::RequestSceneLoad(const std::string& name) { pendingScene_ = name; }
+
+void Engine::UnloadActiveScene() {
+    // Hooks of the dying scene may create objects; two passes catch those as well.
+    for (int pass = 0; pass < 2 && !active_->roots_.empty(); ++pass) {
+        std::vector<Ref<GameObject>> roots;
+        for (auto& r : active_->roots_) roots.emplace_back(r.get());
+        for (auto& r : roots)
+            if (GameObject* g = r.Get()) DestroyNow(g);
+    }
+    RunDestroyQueue();
+}
+
+bool Engine::LoadSceneNow(const std::string& name) {
+    const SceneBuilder* builder = SceneRegistry::Find(name);
+    if (!builder) {
+        Log::Error("LoadScene: no scene named '" + name + "' is registered");
+        return false;
+    }
+    UnloadActiveScene();
+    active_ = std::make_unique<Scene>(name);
+    BeginBuild();
+    (*builder)();
+    EndBuild();
+    return true;
+}
+
+void Engine::RunSceneLoad() {
+    if (pendingScene_.empty()) return;
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    LoadSceneNow(name);
+}
+
+GameObject* Engine::FindByPath(std::string_view path) const {
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (Scene* s : {active_.get(), persistent_.get()}) {
+        for (auto& r : s->roots_) {
+            if (r->Name() != first) continue;
+            if (Transform* t = r->GetTransform()->Find(rest)) return t->GetGameObject();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::AllRoots() const {
+    std::vector<GameObject*> out;
+    for (auto& r : active_->roots_) out.push_back(r.get());
+    for (auto& r : persistent_->roots_) out.push_back(r.get());
+    return out;
+}
+
+// ---- waits ----------------------------------------------------------------
+
+WaitHandle Engine::AddWait(Component* host, Wait wait, std::function<void()> then, std::string invokeName, bool survivesDeactivation) {
+    auto e = std::make_unique<WaitEntry>();
+    e->id = nextWaitId_++;
+    e->host = Ref<Component>(host);
+    e->hostKey = host;
+    e->kind = wait.kind;
+    e->remaining = wait.seconds;
+    e->until = std::move(wait.until);
+    e->then = std::move(then);
+    e->startFrame = clock_.frameCount;
+    e->invokeName = std::move(invokeName);
+    e->survivesDeactivation = survivesDeactivation;
+    e->done = false;
+    host->waitCount_++;
+    WaitHandle h(e->id);
+    waits_.push_back(std::move(e));
+    return h;
+}
+
+void Engine::FinishWait(WaitEntry& w) {
+    w.done = true;
+    if (Component* host = w.host.Get()) host->waitCount_--;
+}
+
+void Engine::CancelWait(uint64_t id) {
+    for (auto& w : waits_)
+        if (w->id == id && !w->done) {
+            FinishWait(*w);
+            return;
+        }
+}
+
+void Engine::CancelWaitsOf(const Component* host, bool includeInvokes) {
+    for (auto& w : waits_)
+        if (!w->done && w->hostKey == host && (includeInvokes || !w->survivesDeactivation)) FinishWait(*w);
+}
+
+void Engine::CancelInvokesOf(const Component* host, std::string_view name) {
+    for (auto& w : waits_)
+        if (!w->done && w->hostKey == host && !w->invokeName.empty() && (name.empty() || w->invokeName == name)) FinishWait(*w);
+}
+
+bool Engine::HasInvoke(const Component* host, std::string_view name) const {
+    for (auto& w : waits_)
+        if (!w->done && w->hostKey == host && !w->invokeName.empty() && w->invokeName == name) return true;
+    return false;
+}
+
+size_t Engine::LiveWaitCount() const {
+    size_t n = 0;
+    for (auto& w : waits_)
+        if (!w->done && w->host) ++n;
+    return n;
+}
+
+void Engine::RunWaits(bool endOfFrame) {
+    size_t n = waits_.size();
+    for (size_t i = 0; i < n; ++i) {
+        WaitEntry& w = *waits_[i];  // entries are heap-held, so appends do not move them
+        if (w.done) continue;
+        if (!w.host) {
+            w.done = true;
+            continue;
+        }
+        bool isEnd = w.kind == WaitKind::EndOfFrame;
+        if (isEnd != endOfFrame) continue;
+        if (!isEnd && clock_.frameCount <= w.startFrame) continue;
+        bool due = false;
+        switch (w.kind) {
+            case WaitKind::Seconds:
+                w.remaining -= clock_.deltaTime;
+                due = w.remaining <= kWaitEpsilon;
+                break;
+            case WaitKind::SecondsRealtime:
+                w.remaining -= clock_.unscaledDeltaTime;
+                due = w.remaining <= kWaitEpsilon;
+                break;
+            case WaitKind::NextFrame:
+            case WaitKind::EndOfFrame: due = true; break;
+            case WaitKind::Until: due = !w.until || w.until(); break;
+        }
+        if (!due || w.done) continue;
+        auto then = std::move(w.then);
+        FinishWait(w);
+        if (then) then();
+    }
+    std::erase_if(waits_, [](const std::unique_ptr<WaitEntry>& w) { return w->done; });
+}
+
+}  // namespace platform

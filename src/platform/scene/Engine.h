@@ -1,0 +1,156 @@
+#pragma once
+// The frame loop and everything it owns: the clock, the scenes, the per-frame registries,
+// waits, deferred destruction and pending scene loads. One engine is current at a time.
+//
+// Frame order (Step):
+//   1 clock advance          5 Update hooks          9  Render handlers
+//   2 Input handlers         6 waits due this frame  10 end-of-frame waits
+//   3 PointerEvent handlers  7 LateUpdate hooks      11 deferred destruction
+//   4 Start hooks            8 Http handlers         12 pending scene load
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/scene/Wait.h"
+
+namespace platform {
+
+class Component;
+class GameObject;
+class Scene;
+
+enum class FramePhase { Input, PointerEvents, Http, Render };
+
+// Which step of the frame is running; tests use it to check the order.
+enum class FrameStage { Idle, Clock, Input, PointerEvents, Start, Update, Waits, LateUpdate, Http, Render, EndOfFrame, Destroy, SceneLoad };
+
+struct Clock {
+    float timeScale = 1;
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    double time = 0;
+    double unscaledTime = 0;
+    int64_t frameCount = 0;
+    int targetFrameRate = -1;
+};
+
+struct ScreenInfo {
+    int width = 750;
+    int height = 1334;
+    int sleepTimeout = 0;  // -1: never sleep
+};
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    // Runs one frame with the given real (unscaled) duration.
+    void Step(float unscaledDt);
+    // Loads a registered scene at once (host start-up, tests).
+    bool LoadSceneNow(const std::string& name);
+    void RequestSceneLoad(const std::string& name);
+    const std::string& PendingSceneLoad() const { return pendingScene_; }
+
+    Clock& GetClock() { return clock_; }
+    ScreenInfo& Screen() { return screen_; }
+    FrameStage Stage() const { return stage_; }
+
+    Scene* ActiveScene() const { return active_.get(); }
+    Scene* PersistentScene() const { return persistent_.get(); }
+    // Finds an object by a path of names from a root of either scene ("MainMgr/TimeMgr").
+    GameObject* FindByPath(std::string_view path) const;
+    // Every root of the active scene, then the persistent ones.
+    std::vector<GameObject*> AllRoots() const;
+
+    int AddPhaseHandler(FramePhase phase, std::function<void()> fn);
+    void RemovePhaseHandler(int id);
+
+    // Templates and scene builders run inside a build: creation hooks wait until it ends.
+    void BeginBuild();
+    void EndBuild();
+    bool Building() const { return buildDepth_ > 0; }
+
+    size_t LiveWaitCount() const;
+    size_t UpdateListSize() const { return updateList_.size(); }
+
+    // Internal, used by GameObject and Component.
+    void OnComponentAttached(Component* c);
+    void OnComponentFreed(Component* c);
+    void ActivateComponent(Component* c);    // Awake (if due) and OnEnable
+    void DeactivateComponent(Component* c);  // OnDisable and stop waits
+    void QueueDestroy(Object* o, bool isGameObject);
+    WaitHandle AddWait(Component* host, Wait wait, std::function<void()> then, std::string invokeName, bool survivesDeactivation);
+    void CancelWait(uint64_t id);
+    void CancelWaitsOf(const Component* host, bool includeInvokes);
+    void CancelInvokesOf(const Component* host, std::string_view name);
+    bool HasInvoke(const Component* host, std::string_view name) const;
+    void MoveToPersistent(GameObject* root);
+    void DestroyNow(GameObject* go);
+    void DestroyNow(Component* c);
+
+private:
+    struct WaitEntry {
+        uint64_t id;
+        Ref<Component> host;
+        const Component* hostKey;
+        WaitKind kind;
+        double remaining;
+        std::function<bool()> until;
+        std::function<void()> then;
+        int64_t startFrame;
+        std::string invokeName;
+        bool survivesDeactivation;
+        bool done;
+    };
+    struct PhaseHandler {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    struct PendingDestroy {
+        Ref<Object> obj;
+        bool isGameObject;
+    };
+
+    void RunPhase(FramePhase phase);
+    void RunStarts();
+    void RunUpdates(bool late);
+    void RunWaits(bool endOfFrame);
+    void RunDestroyQueue();
+    void RunSceneLoad();
+    void CompactUpdateList();
+    void CallDestroyHooks(GameObject* go);
+    void UnloadActiveScene();
+    void FinishWait(WaitEntry& w);
+
+    Clock clock_;
+    ScreenInfo screen_;
+    FrameStage stage_ = FrameStage::Idle;
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::string pendingScene_;
+
+    std::vector<Component*> updateList_;
+    bool updateListDirty_ = false;
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<std::unique_ptr<WaitEntry>> waits_;
+    uint64_t nextWaitId_ = 1;
+    std::vector<PendingDestroy> destroyQueue_;
+    std::vector<PhaseHandler> phaseHandlers_;
+    int nextPhaseId_ = 1;
+    int buildDepth_ = 0;
+    std::vector<Ref<Component>> pendingAwake_;
+    bool shuttingDown_ = false;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,149 @@
+#include "platform/scene/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace platform {
+
+namespace {
+Vec3 Rotate(Vec3 v, float degrees) {
+    if (degrees == 0) return v;
+    float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
+}  // namespace
+
+Transform* Transform::Parent() const {
+    GameObject* p = GetGameObject()->parent_;
+    return p ? p->GetTransform() : nullptr;
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    Vec3 inParent = localPosition_ + Rotate(local.Scaled(localScale_), localEulerZ_);
+    Transform* p = Parent();
+    return p ? p->TransformPoint(inParent) : inParent;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    Transform* p = Parent();
+    Vec3 inParent = p ? p->InverseTransformPoint(world) : world;
+    Vec3 d = Rotate(inParent - localPosition_, -localEulerZ_);
+    return {SafeDiv(d.x, localScale_.x), SafeDiv(d.y, localScale_.y), SafeDiv(d.z, localScale_.z)};
+}
+
+Vec3 Transform::Position() const {
+    Transform* p = Parent();
+    return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vec3 world) {
+    Transform* p = Parent();
+    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+}
+
+float Transform::EulerZ() const {
+    Transform* p = Parent();
+    return localEulerZ_ + (p ? p->EulerZ() : 0.0f);
+}
+
+void Transform::SetEulerZ(float worldDegrees) {
+    Transform* p = Parent();
+    localEulerZ_ = worldDegrees - (p ? p->EulerZ() : 0.0f);
+}
+
+Vec3 Transform::LossyScale() const {
+    Transform* p = Parent();
+    return p ? p->LossyScale().Scaled(localScale_) : localScale_;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    GameObject* go = GetGameObject();
+    if (parent == Parent()) return;
+    if (parent && parent->IsChildOf(this)) {
+        Log::Error("SetParent: '" + go->Name() + "' cannot become a child of its own descendant");
+        return;
+    }
+    Vec3 worldPos = Position();
+    float worldRot = EulerZ();
+    Vec3 worldScale = LossyScale();
+    Scene* scene = go->GetScene();
+    auto self = go->DetachFromOwner();
+    go->AttachTo(parent ? parent->GetGameObject() : nullptr, scene, std::move(self));
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetEulerZ(worldRot);
+        Vec3 ps = parent ? parent->LossyScale() : Vec3::One();
+        localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
+    }
+    go->RefreshActive(parent ? parent->GetGameObject()->ActiveInHierarchy() : true);
+}
+
+int Transform::ChildCount() const { return static_cast<int>(GetGameObject()->children_.size()); }
+
+Transform* Transform::GetChild(int index) const {
+    auto& ch = GetGameObject()->children_;
+    if (index < 0 || index >= static_cast<int>(ch.size())) return nullptr;
+    return ch[index]->GetTransform();
+}
+
+namespace {
+template <class V>
+int IndexIn(const V& owner, const GameObject* go) {
+    for (size_t i = 0; i < owner.size(); ++i)
+        if (owner[i].get() == go) return static_cast<int>(i);
+    return -1;
+}
+}  // namespace
+
+int Transform::GetSiblingIndex() const {
+    GameObject* go = GetGameObject();
+    return go->parent_ ? IndexIn(go->parent_->children_, go) : IndexIn(go->scene_->roots_, go);
+}
+
+void Transform::SetSiblingIndex(int index) {
+    GameObject* go = GetGameObject();
+    auto& owner = go->parent_ ? go->parent_->children_ : go->scene_->roots_;
+    int from = GetSiblingIndex();
+    index = std::clamp(index, 0, static_cast<int>(owner.size()) - 1);
+    if (from == index) return;
+    auto self = std::move(owner[from]);
+    owner.erase(owner.begin() + from);
+    owner.insert(owner.begin() + index, std::move(self));
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* cur = this;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view seg = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (seg.empty()) continue;
+        const Transform* next = nullptr;
+        for (auto& ch : cur->GetGameObject()->children_)
+            if (ch->Name() == seg) {
+                next = ch->GetTransform();
+                break;
+            }
+        if (!next) return nullptr;
+        cur = next;
+    }
+    return const_cast<Transform*>(cur);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->Parent())
+        if (t == ancestor) return true;
+    return false;
+}
+
+}  // namespace platform
