@@ -1,0 +1,62 @@
+#include "framework/InitScene.h"
+
+#include "battle/GameEffectMgr.h"
+#include "framework/LoadingEffect.h"
+#include "framework/MainMgr.h"
+#include "framework/SkeDoFadeMgr.h"
+#include "framework/TimeMgr.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace game {
+
+void InitScene::Awake() { MainMgr::isInit = true; }
+
+void InitScene::Start() {
+    MainMgr::instance->ResetCamera();
+    platform::Log::Info("init scene started, going home in 1 s");
+    TimeMgr::instance->DelayDo(1, [] { MainMgr::instance->GoHome(nullptr); });
+}
+
+namespace {
+
+// The persistent application object: MainMgr with the managers that outlive scene loads.
+void BuildApplicationObject() {
+    using platform::GameObject;
+    GameObject* app = GameObject::Create("MainMgr");
+    app->AddComponent<MainMgr>();
+    app->AddComponent<TimeMgr>();
+    app->AddComponent<SkeDoFadeMgr>();
+
+    GameObject* effects = GameObject::Create("GameEffectMgr", app->GetTransform());
+    auto* facade = effects->AddComponent<GameEffectMgr>();
+
+    // The cover's canvas is 750 units wide; its panels are sized when first used.
+    GameObject* canvas = GameObject::CreateUi("LoadingCanvas", effects->GetTransform());
+    auto* cover = canvas->AddComponent<LoadingEffect>();
+    GameObject* up = GameObject::CreateUi("up", canvas->GetTransform());
+    GameObject* down = GameObject::CreateUi("down", canvas->GetTransform());
+    cover->up = up->GetRectTransform();
+    cover->down = down->GetRectTransform();
+    facade->loadingEffect = cover;
+    // The cover starts open: both panels outside the screen.
+    up->GetTransform()->SetLocalPosition({0, 10000, 0});
+    down->GetTransform()->SetLocalPosition({0, -10000, 0});
+}
+
+void BuildInitScene() {
+    using platform::GameObject;
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<platform::Camera>();
+    // Entering Init again keeps the one application object that already exists.
+    if (!MainMgr::instance) BuildApplicationObject();
+    GameObject::Create("InitScene")->AddComponent<InitScene>();
+}
+
+const bool registered = platform::SceneRegistry::Register("Init", BuildInitScene);
+
+}  // namespace
+}  // namespace game

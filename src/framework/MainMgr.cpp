@@ -1,0 +1,102 @@
+#include "framework/MainMgr.h"
+
+#include "battle/GameEffectMgr.h"
+#include "foundation/GameEvent.h"
+#include "framework/TimeMgr.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+
+namespace game {
+
+using platform::Log;
+
+void MainMgr::Awake() {
+    instance = this;
+    platform::DontDestroyOnLoad(GetGameObject());
+}
+
+void MainMgr::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void MainMgr::InitFromGameScene() {
+    if (isInit) return;
+    platform::SceneManager::LoadScene("Init");
+    isInit = true;
+}
+
+void MainMgr::RealInit() {
+    // 1. The screen never sleeps.
+    platform::Screen::SetSleepTimeout(platform::Screen::NeverSleep);
+    // 2. SdkMgr.CommonInit (starts the analytics bridge) plugs in here.
+    // 3. AnalysisMgr.startUpTimeStamp := DateUtil.GetTimestampMillis() plugs in here.
+    // 4. Target frame rate.
+    platform::Application::SetTargetFrameRate(60);
+    // 5. MainConfigMgr.Init (the eager configuration tables) plugs in here.
+    // 6. The time manager must exist.
+    if (TimeMgr::instance) TimeMgr::instance->Init();
+    // 7. ResourcesPrefabLoadMgr.Init plugs in here.
+    // 8. HttpUtil.Init (adds the HTTP requester to this object) plugs in here.
+    // 9. MainSvr.Init (every service loads its record or starts a new game) plugs in here.
+    // 10. EqTexMgr.Init (the equipment atlases) plugs in here.
+    // 11. AudioMgr.Init (sound table and music setting) plugs in here.
+    Log::Info("start-up sequence done");
+}
+
+void MainMgr::GoHome(Action complete) { SwitchScene("Home", SceneEnum::Home, std::move(complete)); }
+
+void MainMgr::GoGame(Action complete) { SwitchScene("Game", SceneEnum::Game, std::move(complete)); }
+
+void MainMgr::GoInit() {
+    platform::SceneManager::LoadScene("Init");
+    GameEvent::SceneSwitch.Invoke(SceneEnum::Init);
+}
+
+void MainMgr::PauseGame() { platform::Time::SetTimeScale(0); }
+
+void MainMgr::ResumeGame() { platform::Time::SetTimeScale(1); }
+
+void MainMgr::ResetCamera() {
+    // The battle camera manager (CameraMgr.instance) takes over the fitting in battle once it exists.
+    platform::Camera* cam = platform::Camera::Main();
+    if (!cam) {
+        Log::Warning("ResetCamera: no main camera");
+        return;
+    }
+    cam->SetOrthographicSize(7.5f / cam->Aspect() * 0.5f);
+    // WindowMgr.ResetCamera(cam) rebinds the window canvas here once the window system exists.
+}
+
+void MainMgr::SwitchScene(const char* sceneName, SceneEnum target, Action complete) {
+    // A second request while the cover is moving would stack two loads; the player
+    // expects the first one to win.
+    if (switching_) {
+        Log::Warning(std::string("scene switch to ") + sceneName + " ignored: a switch is already running");
+        return;
+    }
+    if (!GameEffectMgr::instance || !TimeMgr::instance) {
+        Log::Error("scene switch needs the effect facade and the time manager");
+        return;
+    }
+    switching_ = true;
+    std::string name = sceneName;
+    GameEffectMgr::instance->LoadingClose([this, name, target, complete = std::move(complete)]() mutable {
+        Log::Info("loading cover closed, loading scene " + name);
+        platform::Time::SetTimeScale(1);
+        platform::SceneManager::LoadScene(name);
+        TimeMgr::instance->StopAllDelay();
+        TimeMgr::instance->DelayDoByTimerNoPause(0.032f, [this, name, target, complete = std::move(complete)]() mutable {
+            GameEffectMgr::instance->LoadingOpen([this, name, target, complete = std::move(complete)] {
+                Log::Info("loading cover opened, scene switch to " + name + " done");
+                switching_ = false;
+                if (complete) complete();
+                GameEvent::SceneSwitch.Invoke(target);
+            });
+        });
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#pragma once
+// The application manager: the one object kept across every scene load. It runs the
+// start-up sequence once, switches scenes behind the loading cover, pauses through the
+// global time scale and carries the last battle's result back home.
+#include <functional>
+
+#include "foundation/SceneEnum.h"
+#include "platform/scene/Component.h"
+
+namespace game {
+
+class MainMgr : public platform::Component {
+public:
+    using Action = std::function<void()>;
+
+    static inline MainMgr* instance = nullptr;
+    static inline bool isInit = false;
+
+    bool isOpenPrepareBattlePageAfterGoHome = false;
+    bool isLaseGameWin = false;
+    LastGameResult lastGameResult = LastGameResult::None;
+    AfterGoMainPageHandleType afterGoMainPageHandleType = AfterGoMainPageHandleType::None;
+
+    static void InitFromGameScene();
+    void RealInit();
+    void GoHome(Action complete);
+    void GoGame(Action complete);
+    void GoInit();
+    void PauseGame();
+    void ResumeGame();
+    void ResetCamera();
+    AfterGoMainPageHandleType GetPrepareBattlePageAfterGoHomeType() const { return afterGoMainPageHandleType; }
+
+    // True from the cover starting to close until the switch's completion runs.
+    bool IsSwitchingScene() const { return switching_; }
+
+protected:
+    void Awake() override;
+    void Start() override { RealInit(); }
+    void OnDestroy() override;
+
+private:
+    void SwitchScene(const char* sceneName, SceneEnum target, Action complete);
+    bool switching_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#include "home/main/Home.h"
+
+#include "framework/MainMgr.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace game {
+
+void Home::Awake() {
+    instance = this;
+    MainMgr::InitFromGameScene();
+}
+
+void Home::Start() {
+    // Opened directly: Init replaces this scene at the end of the frame.
+    if (!MainMgr::instance) return;
+    MainMgr::instance->ResetCamera();
+    // The home music, main page, background, chapter map, the start-up report and the
+    // prologue or the current stage's tutorial follow here.
+    platform::Log::Info("home scene started");
+}
+
+void Home::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+namespace {
+void BuildHomeScene() {
+    using platform::GameObject;
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<platform::Camera>();
+    GameObject::Create("Home")->AddComponent<Home>();
+}
+const bool registered = platform::SceneRegistry::Register("Home", BuildHomeScene);
+}  // namespace
+}  // namespace game
