@@ -28,9 +28,7 @@ void Game::OnDestroy() {
 namespace {
 void BuildGameScene() {
     using platform::GameObject;
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->AddComponent<platform::Camera>();
+    platform::Camera::CreateMain();
     GameObject::Create("Game")->AddComponent<Game>();
 }
 const bool registered = platform::SceneRegistry::Register("Game", BuildGameScene);

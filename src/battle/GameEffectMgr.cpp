@@ -4,22 +4,18 @@
 
 namespace game {
 
-void GameEffectMgr::LoadingClose(Action totalComplete) {
+void GameEffectMgr::WithCover(void (LoadingEffect::*move)(Action), Action totalComplete) {
     if (LoadingEffect* cover = loadingEffect.Get()) {
-        cover->Close(std::move(totalComplete));
+        (cover->*move)(std::move(totalComplete));
         return;
     }
+    // Without a cover the switch still has to go on.
     platform::Log::Error("GameEffectMgr: no loading cover");
     if (totalComplete) totalComplete();
 }
 
-void GameEffectMgr::LoadingOpen(Action totalComplete) {
-    if (LoadingEffect* cover = loadingEffect.Get()) {
-        cover->Open(std::move(totalComplete));
-        return;
-    }
-    platform::Log::Error("GameEffectMgr: no loading cover");
-    if (totalComplete) totalComplete();
-}
+void GameEffectMgr::LoadingClose(Action totalComplete) { WithCover(&LoadingEffect::Close, std::move(totalComplete)); }
+
+void GameEffectMgr::LoadingOpen(Action totalComplete) { WithCover(&LoadingEffect::Open, std::move(totalComplete)); }
 
 }  // namespace game

@@ -24,6 +24,9 @@ protected:
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
+
+private:
+    void WithCover(void (LoadingEffect::*move)(Action), Action totalComplete);
 };
 
 }  // namespace game

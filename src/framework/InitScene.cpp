@@ -9,6 +9,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
 
 namespace game {
 
@@ -35,6 +36,8 @@ void BuildApplicationObject() {
 
     // The cover's canvas is 750 units wide; its panels are sized when first used.
     GameObject* canvas = GameObject::CreateUi("LoadingCanvas", effects->GetTransform());
+    canvas->GetRectTransform()->SetSizeDelta(
+        {LoadingEffect::kCoverWidth, LoadingEffect::kCoverWidth * platform::Screen::Height() / platform::Screen::Width()});
     auto* cover = canvas->AddComponent<LoadingEffect>();
     GameObject* up = GameObject::CreateUi("up", canvas->GetTransform());
     GameObject* down = GameObject::CreateUi("down", canvas->GetTransform());
@@ -48,9 +51,7 @@ void BuildApplicationObject() {
 
 void BuildInitScene() {
     using platform::GameObject;
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->AddComponent<platform::Camera>();
+    platform::Camera::CreateMain();
     // Entering Init again keeps the one application object that already exists.
     if (!MainMgr::instance) BuildApplicationObject();
     GameObject::Create("InitScene")->AddComponent<InitScene>();

@@ -275,8 +275,7 @@ TEST_F(TimeMgrTest, SkeletonFadeEndsAtZeroAlphaWhateverTheTimeScale) {
     }
     EXPECT_EQ(done, 1);
     EXPECT_LE(ske->color.a, 0);
-    EXPECT_GE(frames, 20);
-    EXPECT_LE(frames, 21);  // 0.05 steps in single precision end within a frame of 20
+    EXPECT_EQ(frames, 20);
     host.Step();
     EXPECT_EQ(go->GetComponent<SkeDoFadeHandler>(), nullptr) << "the handler removes itself, not the object";
 }

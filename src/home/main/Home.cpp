@@ -29,9 +29,7 @@ void Home::OnDestroy() {
 namespace {
 void BuildHomeScene() {
     using platform::GameObject;
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->AddComponent<platform::Camera>();
+    platform::Camera::CreateMain();
     GameObject::Create("Home")->AddComponent<Home>();
 }
 const bool registered = platform::SceneRegistry::Register("Home", BuildHomeScene);

@@ -18,4 +18,10 @@ Camera* Camera::Main() {
     return nullptr;
 }
 
+Camera* Camera::CreateMain() {
+    GameObject* go = GameObject::Create("Main Camera");
+    go->SetTag("MainCamera");
+    return go->AddComponent<Camera>();
+}
+
 }  // namespace platform

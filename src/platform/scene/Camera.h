@@ -17,6 +17,8 @@ public:
 
     // The first active and enabled camera on an object tagged "MainCamera", or null.
     static Camera* Main();
+    // A root object "Main Camera" tagged "MainCamera" with a camera, in the active scene.
+    static Camera* CreateMain();
 
 private:
     float orthographicSize_ = 5;

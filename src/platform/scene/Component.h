@@ -57,7 +57,7 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDestroy() {}
 
-    // Components that never need per-frame calls (transforms, plain data holders) opt out.
+    // Components that never need Start or per-frame calls (transforms, cameras, data holders) opt out.
     void SetWantsUpdate(bool wants) { wantsUpdate_ = wants; }
 
 private:
