@@ -1,0 +1,69 @@
+#include "foundation/FileUtil.h"
+
+#include "foundation/DebugLogUtil.h"
+#include "platform/core/FileSystem.h"
+
+namespace game {
+
+using platform::FileSystem;
+
+namespace {
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+}
+
+std::optional<std::string> FileUtil::ReadFile(const std::string& path) {
+    if (!FileSystem::FileExists(path)) {
+        DebugLogUtil::Log("path:" + path + " not exist");
+        return std::nullopt;
+    }
+    std::string error;
+    auto text = FileSystem::ReadAll(path, &error);
+    if (!text) {
+        DebugLogUtil::LogWarning("exception=" + error);
+        return std::nullopt;
+    }
+    if (text->starts_with(kBom)) text->erase(0, kBom.size());
+    return text;
+}
+
+bool FileUtil::CreateDir(const std::string& fullPath) {
+    std::string dir = FileSystem::DirName(fullPath);
+    if (dir.empty() || FileSystem::DirExists(dir)) return true;
+    DebugLogUtil::Log("createDirectory:" + dir);
+    std::string error;
+    if (!FileSystem::CreateDirs(dir, &error)) {
+        DebugLogUtil::LogWarning("exception=" + error);
+        return false;
+    }
+    return true;
+}
+
+bool FileUtil::WriteFile(const std::string& path, const std::string& fileContent) {
+    if (!CreateDir(path)) return false;
+    std::string bytes;
+    bytes.reserve(kBom.size() + fileContent.size());
+    bytes.append(kBom);
+    bytes.append(fileContent);
+    std::string error;
+    if (!FileSystem::WriteAtomic(path, bytes, &error)) {
+        DebugLogUtil::LogWarning("exception=" + error);
+        return false;
+    }
+    return true;
+}
+
+void FileUtil::DeleteFile(const std::string& path) {
+    if (!FileSystem::FileExists(path)) return;
+    DebugLogUtil::Log("Delete file path = " + path);
+    std::string error;
+    if (!FileSystem::RemoveFile(path, &error)) DebugLogUtil::Log("exception=" + error);
+}
+
+void FileUtil::DeleteDir(const std::string& path) {
+    if (!FileSystem::DirExists(path)) return;
+    DebugLogUtil::Log("Delete directory path = " + path);
+    std::string error;
+    if (!FileSystem::RemoveDirAll(path, &error)) DebugLogUtil::Log("exception=" + error);
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+// The store: whole records as JSON files, every path relative to the root "Storage" inside the
+// application's storage folder.
+#include <optional>
+#include <string>
+
+#include "foundation/FileUtil.h"
+#include "foundation/JsonUtil.h"
+
+namespace game {
+
+struct StoreUtil {
+    // The storage folder joined with "Storage".
+    static std::string LOCAL_STORAGE_PATH_PREFIX();
+
+    // Nothing when the file is missing, empty, unreadable or not valid JSON.
+    template <class T>
+    static std::optional<T> Load(const std::string& path) {
+        auto text = FileUtil::ReadFile(GetFullPath(path));
+        if (!text || text->empty()) return std::nullopt;
+        return JsonUtil::ToObject<T>(*text, false);
+    }
+
+    // A record that cannot be converted leaves the file it would replace as it is.
+    template <class T>
+    static void Save(const std::string& path, const T& data) {
+        std::string text = JsonUtil::ToString(data);
+        if (text.empty()) {
+            LogSaveSkipped(path);
+            return;
+        }
+        FileUtil::WriteFile(GetFullPath(path), text);
+    }
+
+    static void SaveStr(const std::string& path, const std::string& content);
+    static void RemoveDir(const std::string& path);
+    static std::string GetFullPath(const std::string& path);
+
+private:
+    static void LogSaveSkipped(const std::string& path);
+};
+
+}  // namespace game

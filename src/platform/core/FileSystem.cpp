@@ -1,0 +1,128 @@
+#include "platform/core/FileSystem.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+std::function<bool(const std::string&)> FileSystem::beforeRenameHook;
+
+namespace {
+std::string ErrnoText(const std::string& what, const std::string& path) {
+    return what + " " + path + ": " + std::strerror(errno);
+}
+}  // namespace
+
+bool FileSystem::FileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+bool FileSystem::DirExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+std::optional<std::string> FileSystem::ReadAll(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = ErrnoText("cannot open", path);
+        return std::nullopt;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) {
+        if (error) *error = "cannot read " + path;
+        return std::nullopt;
+    }
+    return ss.str();
+}
+
+bool FileSystem::WriteAtomic(const std::string& path, std::string_view bytes, std::string* error) {
+    const std::string tmp = path + ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (error) *error = ErrnoText("cannot open", tmp);
+        return false;
+    }
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            if (error) *error = ErrnoText("cannot write", tmp);
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        if (error) *error = ErrnoText("cannot flush", tmp);
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (::close(fd) != 0) {
+        if (error) *error = ErrnoText("cannot close", tmp);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (beforeRenameHook && !beforeRenameHook(path)) {
+        if (error) *error = "write of " + path + " interrupted before the rename";
+        return false;
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        if (error) *error = ErrnoText("cannot replace", path);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool FileSystem::CreateDirs(const std::string& path, std::string* error) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (ec) {
+        if (error) *error = ec.message();
+        return false;
+    }
+    return true;
+}
+
+bool FileSystem::RemoveFile(const std::string& path, std::string* error) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (ec) {
+        if (error) *error = ec.message();
+        return false;
+    }
+    return true;
+}
+
+bool FileSystem::RemoveDirAll(const std::string& path, std::string* error) {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+    if (ec) {
+        if (error) *error = ec.message();
+        return false;
+    }
+    return true;
+}
+
+std::string FileSystem::DirName(const std::string& path) { return fs::path(path).parent_path().string(); }
+
+std::string FileSystem::Join(std::string_view a, std::string_view b) { return (fs::path(a) / fs::path(b)).string(); }
+
+}  // namespace platform
