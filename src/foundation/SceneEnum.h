@@ -1,23 +1,26 @@
 #pragma once
+#include "foundation/EnumNames.h"
 
 namespace game {
 
-enum class SceneEnum : int { Init = 0, Home = 1, Game = 2 };
+#define SCENE_ENUM(X) X(Init, 0) X(Home, 1) X(Game, 2)
+GAME_ENUM(SceneEnum, SCENE_ENUM)
 
 // The result of the last finished battle of this process.
-enum class LastGameResult : int { None = 0, Win = 1, Lose = 2 };
+#define LAST_GAME_RESULT(X) X(None, 0) X(Win, 1) X(Lose, 2)
+GAME_ENUM(LastGameResult, LAST_GAME_RESULT)
 
 // What the home page does after the next return home.
-enum class AfterGoMainPageHandleType : int {
-    None = 0,
-    WinAndContinue = 1,
-    LoseAndContinue = 2,
-    PauseWindowRestart = 3,
-    GoEnhancePage = 4,
-    GoQualityPage = 5,
-    GoRoleDetailPage = 6,
-    NewChapter = 7,
-    GiftForWarrior = 8,
-};
+#define AFTER_GO_MAIN_PAGE_HANDLE_TYPE(X) \
+    X(None, 0)                            \
+    X(WinAndContinue, 1)                  \
+    X(LoseAndContinue, 2)                 \
+    X(PauseWindowRestart, 3)              \
+    X(GoEnhancePage, 4)                   \
+    X(GoQualityPage, 5)                   \
+    X(GoRoleDetailPage, 6)                \
+    X(NewChapter, 7)                      \
+    X(GiftForWarrior, 8)
+GAME_ENUM(AfterGoMainPageHandleType, AFTER_GO_MAIN_PAGE_HANDLE_TYPE)
 
 }  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+// Rules on the shared enumerations: display texts, level caps, battle factors.
+#include <string>
+
+#include "foundation/BattleEnums.h"
+#include "foundation/CoreEnums.h"
+#include "foundation/ItemEnums.h"
+
+namespace game {
+
+struct EnumExpond {
+    // Skill effects and buffs.
+    static bool IsBuff(SkillEffectType type);
+    static bool IsControlEffectType(SkillEffectType type);
+    static PropertyTypeEnum GetPropertyTypeByBuffType(BuffType type);
+
+    // Qualities.
+    static int GetEqMaxLevel(QualityEnum quality);
+    static std::string ToDisplayName(QualityEnum quality);
+    static QualityEnum GetMaxQuality(QualityEnum quality);
+    static bool IsQualityHighest(QualityEnum quality);
+    static bool IsQualityCanResolve(QualityEnum quality);
+    // GetEqQualityUpRuleConfig joins here with the quality-up rule records.
+    static int GetQualityUpNeedMaterialNum(QualityEnum quality);
+
+    // Role properties.
+    static std::string ToSimpleName(PropertyTypeEnum type);
+    static std::string GetDisplayStr(PropertyTypeEnum type, float value);
+    static bool IsPercent(PropertyTypeEnum type);
+    static bool IsPropertyCanEnhance(PropertyTypeEnum type);
+
+    // Break-through properties.
+    static std::string ToName(BreakThroughPropertyType type);
+    static PropertyTypeEnum ToPropertyType(BreakThroughPropertyType type);
+    static bool IsPercent(BreakThroughPropertyType type);
+
+    // Battle factors.
+    static float GetSuppressValue(WeaponType weaponType, ArmorType targetArmorType);
+    static float GetAtkSpeedRate(WeaponType weaponType);
+    static CampEnum GetEnemyRoleType(CampEnum camp);
+
+    // Entrust tasks.
+    static std::string ToDisplayStr(EntrustTaskDiffculty difficulty);
+    // GetStr and GetIconSprite of EntrustTaskRewardType join here with item configuration and textures.
+
+    static std::string ToName(DamageType type);
+    static std::string ToName(SkillAreaType type);
+};
+
+}  // namespace game

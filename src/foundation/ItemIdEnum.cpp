@@ -1,0 +1,29 @@
+#include "foundation/ItemIdEnum.h"
+
+namespace game {
+
+namespace {
+bool InRange(int id, int low, int high) { return id >= low && id <= high; }
+}  // namespace
+
+bool ItemIdEnum::IsEq(int itemId) { return InRange(itemId, 20000, 29999); }
+bool ItemIdEnum::IsWeaponId(int itemId) { return InRange(itemId, 20000, 22999); }
+bool ItemIdEnum::IsArmorId(int itemId) { return InRange(itemId, 23000, 24999); }
+bool ItemIdEnum::IsSubWeapon(int itemId) { return InRange(itemId, 25000, 26999); }
+
+// Every piece of equipment is its own stack; everything else piles up.
+bool ItemIdEnum::CanStacking(int itemId) { return !IsEq(itemId); }
+
+bool ItemIdEnum::IsConsumable(int itemId) { return InRange(itemId, 50000, 56000); }
+bool ItemIdEnum::IsMoneyOrExp(int itemId) { return InRange(itemId, Coin, Exp); }
+bool ItemIdEnum::IsMoney(int itemId) { return itemId == Coin || itemId == Diamond; }
+bool ItemIdEnum::IsDiamond(int itemId) { return itemId == Diamond; }
+
+// Pieces N to SP; the SSP piece 53006 is not counted.
+bool ItemIdEnum::IsEqPiece(int itemId) { return InRange(itemId, EqPieceN, eqPieceSP); }
+
+bool ItemIdEnum::IsChest(int itemId) { return InRange(itemId, 55001, 55999); }
+// Reaches 55010, one past the last chest constant.
+bool ItemIdEnum::IsResChest(int itemId) { return InRange(itemId, 55001, 55010); }
+
+}  // namespace game
