@@ -6,7 +6,9 @@
 
 #include "data/config/GameConfig.h"
 #include "foundation/DebugLogUtil.h"
+#include "foundation/ItemIdEnum.h"
 #include "foundation/StringFormat.h"
+#include "framework/TexMgr.h"
 
 namespace game {
 
@@ -341,6 +343,33 @@ std::string EnumExpond::ToDisplayStr(EntrustTaskDiffculty difficulty) {
             DebugLogUtil::LogWarning("difficult to display str error, difficult unknow:" + EnumName(difficulty));
             return "";
     }
+}
+
+namespace {
+// The item behind a reward kind, or 0 for the letter and unknown kinds.
+int RewardItemId(EntrustTaskRewardType rewardType) {
+    switch (rewardType) {
+        case EntrustTaskRewardType::Coin: return ItemIdEnum::Coin;
+        case EntrustTaskRewardType::Diamond: return ItemIdEnum::Diamond;
+        case EntrustTaskRewardType::EnhanceRes: return ItemIdEnum::EnhanceRes;
+        case EntrustTaskRewardType::EqPiece: return ItemIdEnum::EqPieceN;
+        default: return 0;
+    }
+}
+}  // namespace
+
+std::string EnumExpond::GetStr(EntrustTaskRewardType rewardType) {
+    if (int id = RewardItemId(rewardType)) return ItemIdEnum::GetItemName(id);
+    if (rewardType == EntrustTaskRewardType::Letter) return "信件";
+    DebugLogUtil::LogWarning(Format("EntrustTaskRewardType GetStr error rewardType: {0}", {EnumName(rewardType)}));
+    return "";
+}
+
+std::shared_ptr<const platform::Sprite> EnumExpond::GetIconSprite(EntrustTaskRewardType rewardType) {
+    if (int id = RewardItemId(rewardType)) return TexMgr::instance ? TexMgr::instance->GetItemIconById(id) : nullptr;
+    if (rewardType == EntrustTaskRewardType::Letter) return nullptr;
+    DebugLogUtil::LogWarning(Format("EntrustTaskRewardType GetIconSprite error rewardType: {0}", {EnumName(rewardType)}));
+    return nullptr;
 }
 
 std::string EnumExpond::ToName(DamageType type) {

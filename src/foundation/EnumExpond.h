@@ -1,10 +1,15 @@
 #pragma once
+#include <memory>
 // Rules on the shared enumerations: display texts, level caps, battle factors.
 #include <string>
 
 #include "foundation/BattleEnums.h"
 #include "foundation/CoreEnums.h"
 #include "foundation/ItemEnums.h"
+
+namespace platform {
+struct Sprite;
+}
 
 namespace game {
 
@@ -41,7 +46,8 @@ struct EnumExpond {
 
     // Entrust tasks.
     static std::string ToDisplayStr(EntrustTaskDiffculty difficulty);
-    // GetStr and GetIconSprite of EntrustTaskRewardType join here with item configuration and textures.
+    static std::string GetStr(EntrustTaskRewardType rewardType);
+    static std::shared_ptr<const platform::Sprite> GetIconSprite(EntrustTaskRewardType rewardType);
 
     static std::string ToName(DamageType type);
     static std::string ToName(SkillAreaType type);

@@ -1,5 +1,8 @@
 #include "foundation/ItemIdEnum.h"
 
+#include "data/svr/ItemSvr.h"
+#include "framework/TexMgr.h"
+
 namespace game {
 
 namespace {
@@ -25,5 +28,14 @@ bool ItemIdEnum::IsEqPiece(int itemId) { return InRange(itemId, EqPieceN, eqPiec
 bool ItemIdEnum::IsChest(int itemId) { return InRange(itemId, 55001, 55999); }
 // Reaches 55010, one past the last chest constant.
 bool ItemIdEnum::IsResChest(int itemId) { return InRange(itemId, 55001, 55010); }
+
+std::string ItemIdEnum::GetItemName(int itemId) { return ItemSvr::GetItemConfigById(itemId)->name; }
+std::string ItemIdEnum::GetItemTag(int itemId) { return ItemSvr::GetItemConfigById(itemId)->tag; }
+QualityEnum ItemIdEnum::GetItemQuality(int itemId) { return ItemSvr::GetItemConfigById(itemId)->quality; }
+std::string ItemIdEnum::GetIconName(int itemId) { return ItemSvr::GetItemConfigById(itemId)->icon; }
+
+std::shared_ptr<const platform::Sprite> ItemIdEnum::GetIconSprite(int itemId) {
+    return TexMgr::instance ? TexMgr::instance->GetItemIconById(itemId) : nullptr;
+}
 
 }  // namespace game

@@ -1,5 +1,13 @@
 #pragma once
 // Fixed item ids, and what kind of item an id is. Every range bound is inclusive.
+#include <memory>
+#include <string>
+
+#include "foundation/CoreEnums.h"
+
+namespace platform {
+struct Sprite;
+}
 
 namespace game {
 
@@ -40,7 +48,12 @@ struct ItemIdEnum {
     static bool IsChest(int itemId);
     static bool IsResChest(int itemId);
 
-    // GetItemName, GetItemTag, GetItemQuality, GetIconName and GetIconSprite join here with the inventory and textures.
+    // Read from the item's configuration, which the inventory always has (a default for unknown ids).
+    static std::string GetItemName(int itemId);
+    static std::string GetItemTag(int itemId);
+    static QualityEnum GetItemQuality(int itemId);
+    static std::string GetIconName(int itemId);
+    static std::shared_ptr<const platform::Sprite> GetIconSprite(int itemId);
 };
 
 }  // namespace game

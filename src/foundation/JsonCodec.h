@@ -52,6 +52,7 @@ constexpr Field<C, M> MakeField(std::string_view name, M C::*ptr) {
         static const auto fields = std::make_tuple(GAME_FOR_EACH(GAME_JSON_FIELD_, __VA_ARGS__)); \
         return fields;                                                                        \
     }
+// A record may add members computed on writing with `void JsonWriteComputed(Json&) const`.
 // A record whose base record's members come first.
 #define JSON_FIELDS_WITH_BASE(Type, Base, ...)   \
     using JsonBaseOf_ = std::pair<Type, Base>; \
@@ -119,6 +120,10 @@ template <class T>
 void WriteFields(Json& j, const T& v) {
     if constexpr (RecordWithBase<T>) WriteFields<typename T::JsonBaseOf_::second_type>(j, v);
     std::apply([&](const auto&... f) { ((Write(j[std::string(f.name)], v.*(f.ptr))), ...); }, T::JsonFieldList());
+    // Members computed on writing (a property whose value follows from others); reading ignores them.
+    if constexpr (requires { v.JsonWriteComputed(j); }) {
+        if constexpr (std::is_same_v<typename T::JsonSelf_, T>) v.JsonWriteComputed(j);
+    }
 }
 
 template <class T>

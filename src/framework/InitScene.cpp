@@ -1,9 +1,13 @@
 #include "framework/InitScene.h"
 
 #include "battle/GameEffectMgr.h"
+#include "framework/BgMgr.h"
+#include "framework/EqTexMgr.h"
 #include "framework/LoadingEffect.h"
 #include "framework/MainMgr.h"
+#include "framework/ResourcesPrefabLoadMgr.h"
 #include "framework/SkeDoFadeMgr.h"
+#include "framework/TexMgr.h"
 #include "framework/TimeMgr.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Camera.h"
@@ -30,6 +34,10 @@ void BuildApplicationObject() {
     app->AddComponent<MainMgr>();
     app->AddComponent<TimeMgr>();
     app->AddComponent<SkeDoFadeMgr>();
+    app->AddComponent<TexMgr>()->LoadSceneSprites();
+    app->AddComponent<EqTexMgr>();
+    app->AddComponent<ResourcesPrefabLoadMgr>();
+    app->AddComponent<BgMgr>();
 
     GameObject* effects = GameObject::Create("GameEffectMgr", app->GetTransform());
     auto* facade = effects->AddComponent<GameEffectMgr>();

@@ -1,7 +1,10 @@
 #include "framework/MainMgr.h"
 
 #include "battle/GameEffectMgr.h"
+#include "data/config/MainConfigMgr.h"
 #include "foundation/GameEvent.h"
+#include "framework/EqTexMgr.h"
+#include "framework/ResourcesPrefabLoadMgr.h"
 #include "framework/TimeMgr.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Camera.h"
@@ -35,13 +38,16 @@ void MainMgr::RealInit() {
     // 3. AnalysisMgr.startUpTimeStamp := DateUtil.GetTimestampMillis() plugs in here.
     // 4. Target frame rate.
     platform::Application::SetTargetFrameRate(60);
-    // 5. MainConfigMgr.Init (the eager configuration tables) plugs in here.
+    // 5. The eager configuration tables.
+    MainConfigMgr::instance().Init();
     // 6. The time manager must exist.
     if (TimeMgr::instance) TimeMgr::instance->Init();
-    // 7. ResourcesPrefabLoadMgr.Init plugs in here.
+    // 7. The template manager must exist.
+    if (ResourcesPrefabLoadMgr::instance) ResourcesPrefabLoadMgr::instance->Init();
     // 8. HttpUtil.Init (adds the HTTP requester to this object) plugs in here.
     // 9. MainSvr.Init (every service loads its record or starts a new game) plugs in here.
-    // 10. EqTexMgr.Init (the equipment atlases) plugs in here.
+    // 10. The equipment atlases.
+    if (EqTexMgr::instance) EqTexMgr::instance->Init();
     // 11. AudioMgr.Init (sound table and music setting) plugs in here.
     Log::Info("start-up sequence done");
 }

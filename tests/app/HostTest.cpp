@@ -52,6 +52,7 @@ TEST(Host, OptionsAndExitCodes) {
     RunResult help = RunGame("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--headless"), std::string::npos);
+    EXPECT_NE(help.output.find("--server URL"), std::string::npos);
 
     RunResult bad = RunGame("--frames many");
     EXPECT_EQ(bad.exitCode, 2);
@@ -64,13 +65,16 @@ TEST(Host, OptionsAndExitCodes) {
 
 TEST(HostOptions, ParsesEveryOption) {
     using platform::HostOptions;
-    HostOptions o = HostOptions::Parse({"--headless", "--frames", "10", "--seconds", "2.5", "--storage", "/tmp/s", "--assets", "/tmp/a"});
+    HostOptions o = HostOptions::Parse({"--headless", "--frames", "10", "--seconds", "2.5", "--storage", "/tmp/s", "--assets", "/tmp/a",
+                                        "--server", "http://127.0.0.1:8080"});
     EXPECT_TRUE(o.error.empty());
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 10);
     EXPECT_EQ(o.seconds, 2.5);
     EXPECT_EQ(o.storageDir, "/tmp/s");
     EXPECT_EQ(o.assetsDir, "/tmp/a");
-    for (auto args : std::vector<std::vector<std::string>>{{"--frames", "-1"}, {"--seconds", "x"}, {"--storage"}, {"--what"}})
+    EXPECT_EQ(o.serverUrl, "http://127.0.0.1:8080");
+    EXPECT_TRUE(HostOptions::Parse({"--headless"}).serverUrl.empty());  // no built-in server
+    for (auto args : std::vector<std::vector<std::string>>{{"--frames", "-1"}, {"--seconds", "x"}, {"--storage"}, {"--server"}, {"--what"}})
         EXPECT_FALSE(HostOptions::Parse(args).error.empty()) << args[0];
 }

@@ -55,6 +55,13 @@ struct Derived : Base {
     JSON_FIELDS_WITH_BASE(Derived, Base, extra)
 };
 
+// A member whose value follows from another: written, never read.
+struct WithComputed {
+    int itemId = 0;
+    void JsonWriteComputed(json::Json& j) const { j["quality"] = itemId / 10000; }
+    JSON_FIELDS(WithComputed, itemId)
+};
+
 std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream ss;
@@ -117,6 +124,13 @@ TEST(Json, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
     EXPECT_EQ(JsonUtil::ToString(Derived{{4}, 5}), R"({"uuid":4,"extra":5})") << "base members first";
     EXPECT_EQ(d->uuid, 4);
     EXPECT_EQ(d->extra, 5);
+}
+
+TEST(Json, ComputedMembersAreWrittenAndIgnoredOnReading) {
+    EXPECT_EQ(JsonUtil::ToString(WithComputed{50001}), R"({"itemId":50001,"quality":5})");
+    auto back = JsonUtil::ToObject<WithComputed>(R"({"itemId":20001,"quality":9})");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->itemId, 20001);
 }
 
 TEST(Json, FailuresAreLoggedAndEmpty) {

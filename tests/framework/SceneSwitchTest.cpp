@@ -10,6 +10,8 @@
 #include "framework/TimeMgr.h"
 #include "platform/core/Log.h"
 #include "platform/host/TestHost.h"
+#include "platform/resources/ResourceSource.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -27,6 +29,17 @@ namespace {
 class SceneSwitchTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The start-up loads the eager tables; these tests need them present, not filled.
+        auto src = std::make_shared<platform::MemoryResourceSource>();
+        for (const char* list : {"hero_property_config/hero_property_config", "eq_enhance_config/eq_enhance_config",
+                                 "eq_break_through_config/eq_break_through_config",
+                                 "enhance_and_break_through_need_res_config/enhance_and_break_through_need_res_config",
+                                 "main_task_config/main_task_config", "main_task_config/main_task_chest_reward_config",
+                                 "entrust_task_config/entrust_task_config",
+                                 "shop_every_day_selection_config/shop_every_day_selection_config"})
+            src->Add(std::string("Config/") + list + ".json", "[]");
+        src->Add("Config/shop_two_chest_config/shop_two_chest_config.json", "{}");
+        platform::Resources::SetSource(src);
         MainMgr::isInit = false;
         platform::TweenManager::KillAll();
         GameEvent::SceneSwitch.AddListener(this, "record", [this](SceneEnum s) {
@@ -34,7 +47,10 @@ protected:
             order.push_back("SceneSwitch");
         });
     }
-    void TearDown() override { GameEvent::SceneSwitch.RemoveListenersOf(this); }
+    void TearDown() override {
+        GameEvent::SceneSwitch.RemoveListenersOf(this);
+        platform::Resources::SetSource(nullptr);
+    }
 
     // Init, its one-second wait and the switch to Home.
     void StartAndArriveHome() {

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/core/AppPaths.h"
+#include "platform/core/HostSettings.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
@@ -47,6 +48,7 @@ int RunHost(const HostOptions& options, const HostConfig& config, const std::str
     }
     AppPaths::SetStorageRoot(storage);
     AppPaths::SetAssetsRoot(FindAssets(options, config, programPath));
+    HostSettings::SetServerUrl(options.serverUrl);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -43,6 +43,8 @@ HostOptions HostOptions::Parse(const std::vector<std::string>& args) {
             if (auto* v = need(i, a)) o.storageDir = *v;
         } else if (a == "--assets") {
             if (auto* v = need(i, a)) o.assetsDir = *v;
+        } else if (a == "--server") {
+            if (auto* v = need(i, a)) o.serverUrl = *v;
         } else {
             o.error = "unknown option: " + a;
         }
@@ -59,6 +61,7 @@ std::string HostOptions::Usage(const std::string& program) {
            "  --storage DIR     the per-application storage folder\n"
            "                    (default: $XDG_DATA_HOME/<name> or ~/.local/share/<name>)\n"
            "  --assets DIR      the assets folder (default: beside the program or in the source tree)\n"
+           "  --server URL      base address of the game server (default: none; server requests fail)\n"
            "  --help            this text\n";
 }
 

@@ -13,6 +13,7 @@ struct HostOptions {
     std::optional<double> seconds;
     std::string storageDir;  // empty: the default per-user folder
     std::string assetsDir;   // empty: found beside the executable or in the source tree
+    std::string serverUrl;   // empty: no game server, so server requests fail at once
     std::string error;       // set when the command line cannot be used
 
     static HostOptions Parse(const std::vector<std::string>& args);

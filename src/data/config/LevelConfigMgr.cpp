@@ -1,0 +1,51 @@
+#include "data/config/LevelConfigMgr.h"
+
+#include "data/config/ConfigPathConfig.h"
+#include "data/config/ConfigUtil.h"
+#include "foundation/DebugLogUtil.h"
+#include "foundation/StringFormat.h"
+
+namespace game {
+
+LevelConfigMgr& LevelConfigMgr::instance() {
+    static LevelConfigMgr mgr;
+    return mgr;
+}
+
+std::shared_ptr<LevelConfig> LevelConfigMgr::GetLevelConfig(int chapterId, int levelId) {
+    std::string chapter = std::to_string(chapterId);
+    std::string level = std::to_string(levelId);
+    std::string key = Format("{0}_{1}", {chapter, level});
+    std::shared_ptr<LevelConfig> config;
+    if (auto it = levelConfigDict.find(key); it != levelConfigDict.end()) {
+        config = it->second;
+    } else {
+        config = ConfigUtil::LoadRecord<LevelConfig>(
+            Format("{0}level_{1}_{2}", {ConfigPathConfig::LEVEL_PATH, chapter, level}));
+        if (!config) {
+            DebugLogUtil::LogError(Format("level config: {0}_{1} == null", {chapter, level}));
+            return nullptr;
+        }
+        levelConfigDict.emplace(key, config);
+    }
+    return config->Clone<LevelConfig>();
+}
+
+std::shared_ptr<EntrustLevelConfig> LevelConfigMgr::GetEntrustLevelConfig(int id) {
+    auto config = ConfigUtil::GetOrLoad(entrustLevelConfigDict, ConfigPathConfig::ENTRUST_TASK_LEVEL_CONFIG_PATH, id);
+    if (!config) {
+        DebugLogUtil::LogError("level config: id == null");
+        return nullptr;
+    }
+    return config->Clone<EntrustLevelConfig>();
+}
+
+std::shared_ptr<ChapterConfig> LevelConfigMgr::GetChapterConfigById(int id) {
+    // A list that does not load reads as empty.
+    chapterConfigList = ConfigUtil::LoadList<ChapterConfig>(ConfigPathConfig::CHAPTER_PATH)
+                            .value_or(std::vector<std::shared_ptr<ChapterConfig>>{});
+    return ConfigUtil::RowByLevel(chapterConfigList, id, "GetChapterConfigById", ConfigUtil::LogKind::Error,
+                                  Format("GetChapterConfigById error, id is {0}", {std::to_string(id)}));
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// Stages and entrust stages, one resource each, loaded on first lookup and handed out as
+// copies; the chapter list, read again on every chapter lookup.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/config/LevelConfig.h"
+
+namespace game {
+
+class LevelConfigMgr {
+public:
+    static LevelConfigMgr& instance();
+
+    std::map<std::string, std::shared_ptr<LevelConfig>> levelConfigDict;  // key "chapter_level"
+    std::map<int, std::shared_ptr<EntrustLevelConfig>> entrustLevelConfigDict;
+    std::vector<std::shared_ptr<ChapterConfig>> chapterConfigList;
+
+    void Init() {}
+    // A new copy each call; null, with an error, when the stage has no record.
+    std::shared_ptr<LevelConfig> GetLevelConfig(int chapterId, int levelId);
+    // A new copy, not yet bound to a task; null, with an error, when missing.
+    std::shared_ptr<EntrustLevelConfig> GetEntrustLevelConfig(int id);
+    // Row id-1 of the freshly read list; the last row, with an error, above its end.
+    std::shared_ptr<ChapterConfig> GetChapterConfigById(int id);
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "data/config/MainConfigMgr.h"
+
+#include "data/config/EnhanceAndBreakThroughNeedResConfigMgr.h"
+#include "data/config/EntrustTaskConfigMgr.h"
+#include "data/config/EqBreakThroughConfigMgr.h"
+#include "data/config/EqConfigMgr.h"
+#include "data/config/EqEnhanceConfigMgr.h"
+#include "data/config/HeroPropertyConfigMgr.h"
+#include "data/config/MainTaskConfigMgr.h"
+#include "data/config/MonsterModelConfigMgr.h"
+#include "data/config/ShopConfigMgr.h"
+
+namespace game {
+
+MainConfigMgr& MainConfigMgr::instance() {
+    static MainConfigMgr mgr;
+    return mgr;
+}
+
+void MainConfigMgr::Init() {
+    EqConfigMgr::instance().Init();
+    HeroPropertyConfigMgr::instance().Init();
+    EqEnhanceConfigMgr::instance().Init();
+    EqBreakThroughConfigMgr::instance().Init();
+    EnhanceAndBreakThroughNeedResConfigMgr::instance().Init();
+    MainTaskConfigMgr::instance().Init();
+    EntrustTaskConfigMgr::instance().Init();
+    ShopConfigMgr::instance().Init();
+    MonsterModelConfigMgr::instance().Init();
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+// Start-up loading of the tables read as whole lists. Every other table loads on first lookup.
+// Like every configuration manager, a singleton reached through instance() (ConfigUtil.h).
+namespace game {
+
+class MainConfigMgr {
+public:
+    static MainConfigMgr& instance();
+
+    // Once, before the services start, so that they may use every eager table.
+    void Init();
+};
+
+}  // namespace game

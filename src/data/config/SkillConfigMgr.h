@@ -1,0 +1,35 @@
+#pragma once
+// Skills, one resource per id, loaded on first lookup.
+#include <map>
+#include <memory>
+
+#include "data/config/SkillConfig.h"
+
+namespace game {
+
+class SkillConfigMgr {
+public:
+    static SkillConfigMgr& instance();
+
+    std::map<int, std::shared_ptr<SkillConfig>> skillConfigDict;
+
+    void Init() {}
+    // Null, with a warning, when the skill has no record.
+    std::shared_ptr<SkillConfig> GetSkillConfigById(int id);
+    std::shared_ptr<SkillConfig> GetDefaultSkillConfig();
+    // Level 1 and skill 30001, which may be missing.
+    std::shared_ptr<NewSkillData> GetDefaultNewSkillData();
+
+    // The weapon passives, null when the skill is missing.
+    std::shared_ptr<NewSkillData> GetLightWeaponPassiveSkillConfig();
+    std::shared_ptr<NewSkillData> GetHeavyWeaponPassiveSkillConfig();
+    std::shared_ptr<NewSkillData> GetFarWeaponPassiiiveSkillConfig();
+    std::shared_ptr<NewSkillData> GetApWeaponPassiveSkillCOnfig();
+
+    // The mock builders of the older SkillData join here with ItemData.
+
+private:
+    std::shared_ptr<NewSkillData> GetPassive(int skillId);
+};
+
+}  // namespace game
