@@ -91,34 +91,29 @@ bool FileSystem::WriteAtomic(const std::string& path, std::string_view bytes, st
     return true;
 }
 
+namespace {
+bool Succeeded(const std::error_code& ec, std::string* error) {
+    if (ec && error) *error = ec.message();
+    return !ec;
+}
+}  // namespace
+
 bool FileSystem::CreateDirs(const std::string& path, std::string* error) {
     std::error_code ec;
     fs::create_directories(path, ec);
-    if (ec) {
-        if (error) *error = ec.message();
-        return false;
-    }
-    return true;
+    return Succeeded(ec, error);
 }
 
 bool FileSystem::RemoveFile(const std::string& path, std::string* error) {
     std::error_code ec;
     fs::remove(path, ec);
-    if (ec) {
-        if (error) *error = ec.message();
-        return false;
-    }
-    return true;
+    return Succeeded(ec, error);
 }
 
 bool FileSystem::RemoveDirAll(const std::string& path, std::string* error) {
     std::error_code ec;
     fs::remove_all(path, ec);
-    if (ec) {
-        if (error) *error = ec.message();
-        return false;
-    }
-    return true;
+    return Succeeded(ec, error);
 }
 
 std::string FileSystem::DirName(const std::string& path) { return fs::path(path).parent_path().string(); }
