@@ -12,6 +12,14 @@ packages=(
   libgmock-dev
   libbenchmark-dev
   nlohmann-json3-dev
+  libsdl2-dev
+  libsdl2-image-dev
+  libsdl2-ttf-dev
+  fonts-wqy-microhei
+  xvfb
+  xauth
+  libcurl4-openssl-dev
+  libcpp-httplib-dev  # tests only: the loopback stand-in for the game server
 )
 
 missing=()

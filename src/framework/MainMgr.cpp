@@ -2,7 +2,10 @@
 
 #include "battle/GameEffectMgr.h"
 #include "data/config/MainConfigMgr.h"
+#include "foundation/DateUtil.h"
 #include "foundation/GameEvent.h"
+#include "foundation/HttpUtil.h"
+#include "framework/AnalysisMgr.h"
 #include "framework/EqTexMgr.h"
 #include "framework/ResourcesPrefabLoadMgr.h"
 #include "framework/TimeMgr.h"
@@ -34,8 +37,10 @@ void MainMgr::InitFromGameScene() {
 void MainMgr::RealInit() {
     // 1. The screen never sleeps.
     platform::Screen::SetSleepTimeout(platform::Screen::NeverSleep);
-    // 2. SdkMgr.CommonInit (starts the analytics bridge) plugs in here.
-    // 3. AnalysisMgr.startUpTimeStamp := DateUtil.GetTimestampMillis() plugs in here.
+    // 2. SdkMgr.CommonInit starts the analytics bridge; until the SDK manager exists, its one call is made here.
+    AnalysisMgr::instance->Init();
+    // 3. The start time the analytics start-up event measures from.
+    AnalysisMgr::instance->startUpTimeStamp = DateUtil::GetTimestampMillis();
     // 4. Target frame rate.
     platform::Application::SetTargetFrameRate(60);
     // 5. The eager configuration tables.
@@ -44,7 +49,8 @@ void MainMgr::RealInit() {
     if (TimeMgr::instance) TimeMgr::instance->Init();
     // 7. The template manager must exist.
     if (ResourcesPrefabLoadMgr::instance) ResourcesPrefabLoadMgr::instance->Init();
-    // 8. HttpUtil.Init (adds the HTTP requester to this object) plugs in here.
+    // 8. The HTTP requester joins this object.
+    HttpUtil::Init();
     // 9. MainSvr.Init (every service loads its record or starts a new game) plugs in here.
     // 10. The equipment atlases.
     if (EqTexMgr::instance) EqTexMgr::instance->Init();

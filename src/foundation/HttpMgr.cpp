@@ -1,0 +1,35 @@
+#include "foundation/HttpMgr.h"
+
+#include "foundation/DebugLogUtil.h"
+#include "foundation/StringFormat.h"
+#include "platform/core/HostSettings.h"
+#include "platform/net/HttpUrl.h"
+
+namespace game {
+
+HttpMgr* HttpMgr::instance = new HttpMgr();
+
+std::string HttpMgr::ServerUrlFor(const std::string& path) {
+    if (path.find("://") != std::string::npos) return path;
+    std::string base = platform::HostSettings::ServerUrl();
+    if (base.empty()) return {};
+    bool baseSlash = base.back() == '/';
+    bool pathSlash = !path.empty() && path.front() == '/';
+    if (baseSlash && pathSlash)
+        base.pop_back();
+    else if (!baseSlash && !pathSlash && !path.empty())
+        base += '/';
+    return base + path;
+}
+
+void HttpMgr::LogNoServer(const std::string& url) {
+    DebugLogUtil::LogError(
+        Format("Request not sent, url={0}, error={1}", {platform::HttpUrl::PathOf(url), kNoServerMsg}));
+}
+
+void HttpMgr::LogRefused(const std::string& url, int code, const std::string& msg) {
+    DebugLogUtil::LogWarning(Format("Request refused, url={0}, code={1}, msg={2}",
+                                    {platform::HttpUrl::PathOf(url), std::to_string(code), msg}));
+}
+
+}  // namespace game
