@@ -85,7 +85,9 @@ TEST_F(EventTest, AListenerWhoseOwnerIsDestroyedDuringTheRaiseIsStillSafeToCall)
     auto* victim = platform::GameObject::Create("victim")->AddComponent<Listener>();
     GameEvent::GameWin.AddListener(killer, &Listener::OnWin);
     GameEvent::GameWin.AddListener(victim, &Listener::OnWin);
-    killer->onRaise = [victim] { platform::Destroy(victim->GetGameObject()); };
+    killer->onRaise = [victimRef = platform::Ref<Listener>(victim)] {
+        if (Listener* v = victimRef.Get()) platform::Destroy(v->GetGameObject());
+    };
     GameEvent::GameWin.Invoke();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"killer", "victim"})) << "destruction waits for the end of the frame";
     host.Step();
