@@ -17,7 +17,6 @@ packages=(
   libsdl2-ttf-dev
   fonts-wqy-microhei
   xvfb
-  xauth
   libcurl4-openssl-dev
   libcpp-httplib-dev  # tests only: the loopback stand-in for the game server
 )

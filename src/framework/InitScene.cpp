@@ -2,18 +2,23 @@
 
 #include "battle/GameEffectMgr.h"
 #include "framework/BgMgr.h"
+#include "framework/BulletMgr.h"
 #include "framework/EqTexMgr.h"
 #include "framework/LoadingEffect.h"
 #include "framework/MainMgr.h"
+#include "framework/ObjMgr.h"
 #include "framework/ResourcesPrefabLoadMgr.h"
 #include "framework/SkeDoFadeMgr.h"
 #include "framework/TexMgr.h"
 #include "framework/TimeMgr.h"
+#include "framework/WindowMgr.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 
 namespace game {
 
@@ -39,6 +44,11 @@ void BuildApplicationObject() {
     app->AddComponent<ResourcesPrefabLoadMgr>();
     app->AddComponent<BgMgr>();
 
+    // The window canvas lives here so that a window opened just before a scene switch stays.
+    WindowMgr::CreateWindowCanvas(app->GetTransform());
+    GameObject::Create("ObjMgr", app->GetTransform())->AddComponent<ObjMgr>();
+    GameObject::Create("BulletMgr", app->GetTransform())->AddComponent<BulletMgr>();
+
     GameObject* effects = GameObject::Create("GameEffectMgr", app->GetTransform());
     auto* facade = effects->AddComponent<GameEffectMgr>();
 
@@ -47,8 +57,12 @@ void BuildApplicationObject() {
     canvas->GetRectTransform()->SetSizeDelta(
         {LoadingEffect::kCoverWidth, LoadingEffect::kCoverWidth * platform::Screen::Height() / platform::Screen::Width()});
     auto* cover = canvas->AddComponent<LoadingEffect>();
+    // Drawn over everything, windows included; the panels take presses while they cover.
+    canvas->AddComponent<platform::Canvas>()->sortingOrder = 1000;
     GameObject* up = GameObject::CreateUi("up", canvas->GetTransform());
     GameObject* down = GameObject::CreateUi("down", canvas->GetTransform());
+    up->AddComponent<platform::Image>()->color = {0.13f, 0.11f, 0.1f, 1};
+    down->AddComponent<platform::Image>()->color = {0.13f, 0.11f, 0.1f, 1};
     cover->up = up->GetRectTransform();
     cover->down = down->GetRectTransform();
     facade->loadingEffect = cover;

@@ -9,6 +9,7 @@
 #include "framework/EqTexMgr.h"
 #include "framework/ResourcesPrefabLoadMgr.h"
 #include "framework/TimeMgr.h"
+#include "framework/WindowMgr.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -79,7 +80,7 @@ void MainMgr::ResetCamera() {
         return;
     }
     cam->SetOrthographicSize(7.5f / cam->Aspect() * 0.5f);
-    // WindowMgr.ResetCamera(cam) rebinds the window canvas here once the window system exists.
+    if (WindowMgr::instance) WindowMgr::instance->ResetCamera(cam);
 }
 
 void MainMgr::SwitchScene(const char* sceneName, SceneEnum target, Action complete) {

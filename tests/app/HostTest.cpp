@@ -6,7 +6,14 @@
 #include <filesystem>
 #include <string>
 
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <vector>
+
 #include "platform/host/HostOptions.h"
+#include "platform/render/RenderSystem.h"
 
 namespace {
 
@@ -15,8 +22,8 @@ struct RunResult {
     std::string output;
 };
 
-RunResult RunGame(const std::string& args) {
-    std::string cmd = std::string(GAME_BINARY) + " " + args + " 2>&1";
+RunResult RunGame(const std::string& args, const std::string& prefix = "") {
+    std::string cmd = prefix + std::string(GAME_BINARY) + " " + args + " 2>&1";
     RunResult r{-1, {}};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -58,9 +65,84 @@ TEST(Host, OptionsAndExitCodes) {
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.output.find("--frames"), std::string::npos);
 
-    RunResult windowed = RunGame("--frames 1 --storage " + TempDir("win"));
+    // Without a display the window cannot open, and the message says how to run without one.
+    RunResult windowed = RunGame("--frames 1 --storage " + TempDir("win"), "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ");
     EXPECT_NE(windowed.exitCode, 0);
-    EXPECT_NE(windowed.output.find("no window back end"), std::string::npos);
+    EXPECT_NE(windowed.output.find("cannot open a window"), std::string::npos) << windowed.output;
+    EXPECT_NE(windowed.output.find("--headless"), std::string::npos);
+
+    RunResult badScript = RunGame("--headless --script /nonexistent/flow.txt");
+    EXPECT_EQ(badScript.exitCode, 2);
+    EXPECT_NE(badScript.output.find("cannot read the script"), std::string::npos);
+}
+
+// A PNG's size from its header, and whether its pixels differ (the platform reads it).
+struct Shot {
+    int width = 0, height = 0;
+    size_t colours = 0;
+};
+Shot ReadShot(const std::string& file) {
+    Shot s;
+    std::vector<uint32_t> px;
+    if (!platform::LoadPngPixels(file, px, s.width, s.height)) return s;
+    std::set<uint32_t> c(px.begin(), px.end());
+    s.colours = c.size();
+    return s;
+}
+
+TEST(Host, HeadlessScreenshotsOfTheLastFrameAndOfAScript) {
+    std::string dir = TempDir("shot");
+    std::filesystem::create_directories(dir);
+    std::string script = dir + "/flow.txt";
+    // Half-way through the cover's closing move (1 s wait, then 0.6 s).
+    std::ofstream(script) << "at 1.4 screenshot " << dir << "/mid.png\n";
+    RunResult r = RunGame("--headless --seconds 2 --storage " + dir + "/s --script " + script + " --screenshot " + dir + "/last.png");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    for (const char* name : {"/mid.png", "/last.png"}) {
+        Shot s = ReadShot(dir + name);
+        EXPECT_EQ(s.width, 750) << name;
+        EXPECT_EQ(s.height, 1334) << name;
+    }
+    EXPECT_GT(ReadShot(dir + "/mid.png").colours, 1u) << "the cover's panels over the scene";
+    std::filesystem::remove_all(dir);
+}
+
+// The real window under a virtual X server.
+TEST(Host, WindowOpensRendersAndQuitsUnderXvfb) {
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
+    std::string dir = TempDir("xvfb");
+    std::filesystem::create_directories(dir);
+    std::string display = ":" + std::to_string(90 + ::getpid() % 400);
+    std::string xvfb = "Xvfb " + display + " -screen 0 1024x1400x24 -nolisten tcp >/dev/null 2>&1 & echo $!";
+    FILE* p = popen(xvfb.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    int pid = 0;
+    if (fscanf(p, "%d", &pid) != 1) pid = 0;
+    pclose(p);
+    // Wait (by polling, not by timing) until the server takes clients.
+    bool up = false;
+    for (int i = 0; i < 50 && !up; ++i) {
+        up = std::system(("test -e /tmp/.X11-unix/X" + display.substr(1)).c_str()) == 0;
+        if (!up) std::system("sleep 0.1");
+    }
+    if (!up) {
+        if (pid > 0) ::kill(pid, SIGTERM);
+        GTEST_SKIP() << "Xvfb could not start on " << display;
+    }
+    std::string script = dir + "/flow.txt";
+    std::ofstream(script) << "at 1.4 screenshot " << dir << "/mid.png\n";
+    RunResult r = RunGame("--seconds 3 --storage " + dir + "/s --script " + script + " --screenshot " + dir + "/last.png",
+                          "DISPLAY=" + display + " ");
+    if (pid > 0) ::kill(pid, SIGTERM);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("host: window"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("(time limit)"), std::string::npos) << "stopped cleanly at its limit\n" << r.output;
+    Shot mid = ReadShot(dir + "/mid.png"), last = ReadShot(dir + "/last.png");
+    EXPECT_GT(mid.width, 0);
+    EXPECT_NEAR(mid.height, mid.width * 1334.0 / 750, 2) << "portrait, the design shape";
+    EXPECT_GT(mid.colours, 1u) << "a drawn frame: the cover over the scene";
+    EXPECT_GT(last.colours, 0u);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(HostOptions, ParsesEveryOption) {

@@ -5,11 +5,15 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "platform/core/AppPaths.h"
 #include "platform/core/HostSettings.h"
 #include "platform/core/Log.h"
+#include "platform/host/HostLoop.h"
+#include "platform/host/ScriptDriver.h"
+#include "platform/render/Fonts.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
@@ -32,12 +36,6 @@ std::string FindAssets(const HostOptions& o, const HostConfig& c, const std::str
 
 int RunHost(const HostOptions& options, const HostConfig& config, const std::string& programPath) {
     namespace fs = std::filesystem;
-    if (!options.headless) {
-        std::fprintf(stderr,
-                     "This build has no window back end yet; run with --headless "
-                     "(see --help).\n");
-        return 2;
-    }
 
     std::string storage = options.storageDir.empty() ? AppPaths::DefaultStorageRoot(config.appName) : options.storageDir;
     std::error_code ec;
@@ -53,21 +51,23 @@ int RunHost(const HostOptions& options, const HostConfig& config, const std::str
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    constexpr float kStep = 1.0f / 60.0f;
-    long long frames = -1;  // no limit: run until interrupted
-    if (options.frames) frames = *options.frames;
-    if (options.seconds) {
-        long long bySeconds = static_cast<long long>(std::ceil(*options.seconds * 60.0 - 1e-9));
-        frames = frames < 0 ? bySeconds : std::min(frames, bySeconds);
+    std::optional<ScriptDriver> script;
+    if (!options.script.empty()) {
+        std::string error;
+        script = ScriptDriver::Load(options.script, error);
+        if (!script) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
     }
+    Fonts::SetPath(options.font);
 
     Engine engine;
-    Log::Info("host: headless, storage " + storage + ", assets " + AppPaths::AssetsRoot());
+    Log::Info(std::string("host: ") + (options.headless ? "headless" : "window") + ", storage " + storage + ", assets " +
+              AppPaths::AssetsRoot());
     if (!engine.LoadSceneNow(config.firstScene)) return 1;
-    for (long long i = 0; (frames < 0 || i < frames) && !g_stop; ++i) engine.Step(kStep);
-    Log::Info("host: stopped after " + std::to_string(Time::FrameCount()) + " frames in scene " +
-              (engine.ActiveScene() ? engine.ActiveScene()->Name() : std::string("?")));
-    return 0;
+    ScriptDriver* driver = script ? &*script : nullptr;
+    return options.headless ? RunHeadlessLoop(engine, options, g_stop, driver) : RunWindowLoop(engine, options, g_stop, driver, config.appName);
 }
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/render/Fonts.h"
+
 namespace platform {
 
 namespace {
@@ -45,6 +47,12 @@ HostOptions HostOptions::Parse(const std::vector<std::string>& args) {
             if (auto* v = need(i, a)) o.assetsDir = *v;
         } else if (a == "--server") {
             if (auto* v = need(i, a)) o.serverUrl = *v;
+        } else if (a == "--screenshot") {
+            if (auto* v = need(i, a)) o.screenshot = *v;
+        } else if (a == "--script") {
+            if (auto* v = need(i, a)) o.script = *v;
+        } else if (a == "--font") {
+            if (auto* v = need(i, a)) o.font = *v;
         } else {
             o.error = "unknown option: " + a;
         }
@@ -56,8 +64,13 @@ std::string HostOptions::Usage(const std::string& program) {
     return "usage: " + program +
            " [options]\n"
            "  --headless        run without a window at a fixed step of 1/60 s\n"
-           "  --frames N        with --headless: stop after N frames\n"
-           "  --seconds S       with --headless: stop after S seconds of game frames\n"
+           "  --frames N        stop after N frames\n"
+           "  --seconds S       stop after S seconds (of game frames with --headless, of real time in a window)\n"
+           "  --screenshot FILE write a PNG of the last frame when stopping (with or without a window)\n"
+           "  --script FILE     run timed actions: 'at 2.0 click Canvas/okBtn', 'at 4.5 screenshot out.png'\n"
+           "  --font FILE       the UI font (default: " +
+           std::string(Fonts::kDefaultPath) +
+           ")\n"
            "  --storage DIR     the per-application storage folder\n"
            "                    (default: $XDG_DATA_HOME/<name> or ~/.local/share/<name>)\n"
            "  --assets DIR      the assets folder (default: beside the program or in the source tree)\n"

@@ -14,6 +14,9 @@ struct HostOptions {
     std::string storageDir;  // empty: the default per-user folder
     std::string assetsDir;   // empty: found beside the executable or in the source tree
     std::string serverUrl;   // empty: no game server, so server requests fail at once
+    std::string screenshot;  // a PNG of the last frame, written as the host stops
+    std::string script;      // timed actions to run (ScriptDriver)
+    std::string font;        // the UI font file; empty: the default CJK font
     std::string error;       // set when the command line cannot be used
 
     static HostOptions Parse(const std::vector<std::string>& args);

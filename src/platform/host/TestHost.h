@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/input/PointerDriver.h"
 #include "platform/scene/Engine.h"
 
 namespace platform {
@@ -32,6 +33,15 @@ public:
         return done();
     }
     bool LoadScene(const std::string& name) { return engine_.LoadSceneNow(name); }
+
+    // Presses the UI node at the path (Engine::FindByPath) through the real pointer path and
+    // steps two frames: the press lands in the first, the release and click in the second.
+    // False when the node is missing, inactive or covered by another that takes the press.
+    bool Click(const std::string& path) {
+        bool reaches = PointerDriver::Click(path);
+        Step(2);
+        return reaches;
+    }
 
 private:
     Engine engine_;

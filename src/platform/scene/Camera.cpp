@@ -3,12 +3,29 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/Transform.h"
 
 namespace platform {
 
 float Camera::Aspect() const {
     if (aspect_ > 0) return aspect_;
     return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+}
+
+float Camera::PixelsPerUnit() const {
+    return orthographicSize_ > 0 ? static_cast<float>(Screen::Height()) / (2 * orthographicSize_) : 1.0f;
+}
+
+Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
+    Vec3 c = GetTransform()->Position();
+    float ppu = PixelsPerUnit();
+    return {Screen::Width() * 0.5f + (world.x - c.x) * ppu, Screen::Height() * 0.5f + (world.y - c.y) * ppu};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {
+    Vec3 c = GetTransform()->Position();
+    float ppu = PixelsPerUnit();
+    return {c.x + (screen.x - Screen::Width() * 0.5f) / ppu, c.y + (screen.y - Screen::Height() * 0.5f) / ppu, 0};
 }
 
 Camera* Camera::Main() {

@@ -1,5 +1,6 @@
 #pragma once
 // An orthographic camera. Its aspect follows the screen unless set.
+#include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -14,6 +15,17 @@ public:
     void ResetAspect() { aspect_ = -1; }
     int Depth() const { return depth_; }
     void SetDepth(int d) { depth_ = d; }
+    Color BackgroundColor() const { return background_; }
+    void SetBackgroundColor(Color c) { background_ = c; }
+    // Bit i set: objects of layer i are drawn. All layers by default.
+    unsigned CullingMask() const { return cullingMask_; }
+    void SetCullingMask(unsigned mask) { cullingMask_ = mask; }
+
+    // Screen points are in design pixels (Screen::Width x Height), origin at the lower left.
+    Vec2 WorldToScreenPoint(Vec3 world) const;
+    Vec3 ScreenToWorldPoint(Vec2 screen) const;
+    // Screen pixels per world unit.
+    float PixelsPerUnit() const;
 
     // The first active and enabled camera on an object tagged "MainCamera", or null.
     static Camera* Main();
@@ -24,6 +36,8 @@ private:
     float orthographicSize_ = 5;
     float aspect_ = -1;
     int depth_ = 0;
+    Color background_{0.19f, 0.3f, 0.47f, 1};
+    unsigned cullingMask_ = ~0u;
 };
 
 }  // namespace platform

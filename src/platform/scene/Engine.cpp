@@ -32,6 +32,7 @@ Engine::~Engine() {
     pendingAwake_.clear();
     active_.reset();
     persistent_.reset();
+    services_.clear();
     g_current = previous_;
 }
 

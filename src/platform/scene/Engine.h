@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -78,6 +80,20 @@ public:
     void BeginBuild();
     void EndBuild();
     bool Building() const { return buildDepth_ > 0; }
+
+    // Per-engine services (input, UI events, render lists), made on first use with the engine
+    // and destroyed after its scenes. T is constructed from Engine&.
+    template <class T>
+    T& Service() {
+        auto it = services_.find(std::type_index(typeid(T)));
+        if (it == services_.end()) it = services_.emplace(std::type_index(typeid(T)), std::make_shared<T>(*this)).first;
+        return *static_cast<T*>(it->second.get());
+    }
+    template <class T>
+    T* FindService() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
 
     size_t LiveWaitCount() const;
     size_t UpdateListSize() const { return updateList_.size(); }
@@ -151,6 +167,7 @@ private:
     std::vector<Ref<Component>> pendingAwake_;
     bool shuttingDown_ = false;
     Engine* previous_ = nullptr;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
 };
 
 }  // namespace platform

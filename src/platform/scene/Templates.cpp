@@ -25,6 +25,10 @@ bool Templates::Register(std::string path, TemplateBuilder builder, bool ui) {
 
 bool Templates::Has(std::string_view path) { return Table().find(path) != Table().end(); }
 
+void Templates::Unregister(std::string_view path) {
+    if (auto it = Table().find(path); it != Table().end()) Table().erase(it);
+}
+
 GameObject* Templates::Instantiate(std::string_view path, Transform* parent) {
     auto it = Table().find(path);
     if (it == Table().end()) return nullptr;

@@ -18,6 +18,8 @@ public:
     // `ui` gives it a RectTransform.
     static bool Register(std::string path, TemplateBuilder builder, bool ui = false);
     static bool Has(std::string_view path);
+    // Tests take a template away again to see what its absence does.
+    static void Unregister(std::string_view path);
     // Builds a fresh copy under `parent` (null: scene root). Null for an unknown path.
     // Creation hooks of the whole tree run after the builder has finished.
     static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);

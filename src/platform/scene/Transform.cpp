@@ -83,6 +83,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Vec3 ps = parent ? parent->LossyScale() : Vec3::One();
         localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
     }
+    OnParentChanged();
     go->RefreshActive(parent ? parent->GetGameObject()->ActiveInHierarchy() : true);
 }
 
@@ -144,6 +145,114 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* t = this; t; t = t->Parent())
         if (t == ancestor) return true;
     return false;
+}
+
+// ---- RectTransform -----------------------------------------------------------
+
+RectTransform* RectTransform::ParentRect() const {
+    Transform* p = Parent();
+    return p ? dynamic_cast<RectTransform*>(p) : nullptr;
+}
+
+Vec2 RectTransform::Size() const {
+    RectTransform* p = ParentRect();
+    if (!p) return sizeDelta_;
+    Vec2 ps = p->Size();
+    return {ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+}
+
+Rect RectTransform::GetRect() const {
+    Vec2 s = Size();
+    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+Vec2 RectTransform::AnchorReference() const {
+    RectTransform* p = ParentRect();
+    if (!p) return {};
+    Rect pr = p->GetRect();
+    return {pr.x + pr.width * Lerp(anchorMin_.x, anchorMax_.x, pivot_.x), pr.y + pr.height * Lerp(anchorMin_.y, anchorMax_.y, pivot_.y)};
+}
+
+void RectTransform::Sync() const {
+    Vec2 ref = AnchorReference();
+    if (!refKnown_) {
+        appliedRef_ = ref;
+        refKnown_ = true;
+        return;
+    }
+    if (ref == appliedRef_) return;
+    auto* self = const_cast<RectTransform*>(this);
+    Vec3 p = self->LocalPosition();
+    self->SetLocalPosition({p.x + ref.x - appliedRef_.x, p.y + ref.y - appliedRef_.y, p.z});
+    appliedRef_ = ref;
+}
+
+void RectTransform::SyncChildren() const {
+    for (int i = 0, n = ChildCount(); i < n; ++i)
+        if (auto* c = dynamic_cast<RectTransform*>(GetChild(i))) {
+            c->Sync();
+            c->SyncChildren();
+        }
+}
+
+Vec2 RectTransform::AnchoredPosition() const {
+    Sync();
+    Vec3 p = LocalPosition();
+    return {p.x - appliedRef_.x, p.y - appliedRef_.y};
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 a) {
+    Sync();
+    SetLocalPosition({appliedRef_.x + a.x, appliedRef_.y + a.y, LocalPosition().z});
+}
+
+void RectTransform::SetSizeDelta(Vec2 s) {
+    if (s == sizeDelta_) return;
+    SyncChildren();
+    sizeDelta_ = s;
+    SyncChildren();
+}
+
+void RectTransform::SetPivot(Vec2 p) {
+    if (p == pivot_) return;
+    Sync();
+    SyncChildren();
+    pivot_ = p;
+    Sync();
+    SyncChildren();
+}
+
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    if (min == anchorMin_ && max == anchorMax_) return;
+    Sync();
+    SyncChildren();
+    anchorMin_ = min;
+    anchorMax_ = max;
+    Sync();
+    SyncChildren();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    RectTransform* p = ParentRect();
+    Vec2 ps = p ? p->Size() : Vec2{};
+    Vec2 d = sizeDelta_;
+    if (axis == Axis::Horizontal) d.x = size - ps.x * (anchorMax_.x - anchorMin_.x);
+    else d.y = size - ps.y * (anchorMax_.y - anchorMin_.y);
+    SetSizeDelta(d);
+}
+
+void RectTransform::Stretch() {
+    SetAnchors({0, 0}, {1, 1});
+    SetSizeDelta({0, 0});
+    SetAnchoredPosition({0, 0});
+}
+
+void RectTransform::GetWorldCorners(Vec3 out[4]) const {
+    Rect r = GetRect();
+    out[0] = TransformPoint({r.x, r.y, 0});
+    out[1] = TransformPoint({r.x, r.y + r.height, 0});
+    out[2] = TransformPoint({r.x + r.width, r.y + r.height, 0});
+    out[3] = TransformPoint({r.x + r.width, r.y, 0});
 }
 
 }  // namespace platform

@@ -42,30 +42,65 @@ public:
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* ancestor) const;
 
+protected:
+    // After SetParent moved this node.
+    virtual void OnParentChanged() {}
+
 private:
     Vec3 localPosition_{};
     Vec3 localScale_ = Vec3::One();
     float localEulerZ_ = 0;
 };
 
-// A transform for UI nodes: adds a size and a pivot. The anchored position is the local position.
+// A transform for UI nodes: a rectangle placed by anchors in its parent's rectangle.
+//   size     = parent size * (anchorMax - anchorMin) + sizeDelta
+//   position = the pivot's offset (anchoredPosition) from the anchor reference point, which is
+//              the point between the anchors picked by the pivot.
+// The local position stays the stored value (tweens and world maths use it); the anchored
+// position is kept when the parent's rectangle or this node's anchors or pivot change.
 class RectTransform : public Transform {
 public:
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+
     Vec2 SizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vec2 s) { sizeDelta_ = s; }
+    void SetSizeDelta(Vec2 s);
     Vec2 Pivot() const { return pivot_; }
-    void SetPivot(Vec2 p) { pivot_ = p; }
+    void SetPivot(Vec2 p);
     Vec2 AnchorMin() const { return anchorMin_; }
     Vec2 AnchorMax() const { return anchorMax_; }
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; }
-    Vec2 AnchoredPosition() const { return {LocalPosition().x, LocalPosition().y}; }
-    void SetAnchoredPosition(Vec2 p) { SetLocalPosition({p.x, p.y, LocalPosition().z}); }
+    void SetAnchors(Vec2 min, Vec2 max);
+    void SetAnchorMin(Vec2 min) { SetAnchors(min, anchorMax_); }
+    void SetAnchorMax(Vec2 max) { SetAnchors(anchorMin_, max); }
+    Vec2 AnchoredPosition() const;
+    void SetAnchoredPosition(Vec2 p);
+
+    // The parent rectangle, or null at a UI root.
+    RectTransform* ParentRect() const;
+    Vec2 Size() const;
+    // This node's rectangle in its own space; the pivot sits at the origin.
+    Rect GetRect() const;
+    // Changes sizeDelta so that the size along the axis becomes `size`.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // Fills the parent: anchors at its corners, no size delta, no offset.
+    void Stretch();
+    // World corners: lower-left, upper-left, upper-right, lower-right.
+    void GetWorldCorners(Vec3 out[4]) const;
+
+protected:
+    void OnParentChanged() override { refKnown_ = false; }
 
 private:
+    Vec2 AnchorReference() const;
+    // Moves the local position along with the anchor reference point.
+    void Sync() const;
+    void SyncChildren() const;
+
     Vec2 sizeDelta_{100, 100};
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
+    mutable Vec2 appliedRef_{};
+    mutable bool refKnown_ = false;
 };
 
 }  // namespace platform

@@ -1,0 +1,82 @@
+#include "framework/WindowBase.h"
+
+#include "foundation/WindowEventHolder.h"
+#include "framework/WindowMgr.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/Tweens.h"
+
+namespace game {
+
+using platform::Ref;
+
+void WindowBase::Awake() {
+    if (!body) body = GetTransform();
+    Ref<WindowBase> self(this);
+    TransIn([self] {
+        if (self) WindowEventHolder::WINDOW_OPEN.Invoke(self.Get());
+    });
+    AddEvent();
+}
+
+void WindowBase::TransIn(Action complete) {
+    platform::Transform* b = body.Get();
+    if (!b) return;
+    platform::Vec3 target = b->LocalScale();
+    b->SetLocalScale({0, 0, 0});
+    Ref<WindowBase> self(this);
+    platform::Tweens::Scale(b, target, kTransInSeconds)
+        .SetEase(platform::Ease::OutBack)
+        .OnComplete([self, complete = std::move(complete)] {
+            if (!self) return;
+            self->TransInCallBack();
+            if (complete) complete();
+        });
+}
+
+void WindowBase::TransOut(Action complete) {
+    platform::Transform* b = body.Get();
+    if (!b) {
+        if (complete) complete();
+        return;
+    }
+    platform::Tweens::Scale(b, platform::Vec3{0, 0, 0}, kTransOutSeconds).SetEase(platform::Ease::InBack).OnComplete(std::move(complete));
+}
+
+void WindowBase::Close() {
+    // A second tap during the closing transition would raise the close events twice.
+    if (closing_) return;
+    closing_ = true;
+    // AudioMgr.PlayEffectSound(EffectSoundEnum::WindowClose, 1) joins here.
+    Ref<WindowBase> self(this);
+    TransOut([self] {
+        if (self) self->Remove();
+    });
+}
+
+void WindowBase::Remove() {
+    onWindowRemove.Invoke(this);
+    WindowEventHolder::WINDOW_CLOSE.Invoke(this);
+    RemoveEvent();
+    platform::Destroy(GetGameObject());
+}
+
+void WindowBase::SetWindowToLayer2() {
+    if (WindowMgr::instance && WindowMgr::instance->layer2) GetTransform()->SetParent(WindowMgr::instance->layer2.Get());
+}
+
+// ---- PageBase -----------------------------------------------------------------
+
+void PageBase::Awake() { AddEvent(); }
+
+void PageBase::TransIn(Action complete) {
+    TransInCallBack();
+    if (complete) complete();
+}
+
+void PageBase::TransOut(Action complete) {
+    if (complete) complete();
+}
+
+void PageBase::Close() { platform::Destroy(GetGameObject()); }
+
+}  // namespace game

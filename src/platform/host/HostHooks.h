@@ -1,0 +1,19 @@
+#pragma once
+// What the game hands the host: a function to run once as the host stops (window closed,
+// SIGINT or SIGTERM, end of --frames or --seconds, a scripted quit), and a way to ask it to stop.
+#include <functional>
+
+namespace platform {
+
+class HostHooks {
+public:
+    static void SetOnQuit(std::function<void()> fn);
+    // Runs the on-quit function if it has not run since it was set; the hosts call this.
+    static void RunOnQuit();
+    // Asks the running host to stop after the current frame.
+    static void RequestQuit();
+    static bool QuitRequested();
+    static void ClearQuitRequest();
+};
+
+}  // namespace platform

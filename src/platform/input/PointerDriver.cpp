@@ -1,0 +1,76 @@
+#include "platform/input/PointerDriver.h"
+
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UiSystem.h"
+
+namespace platform {
+
+bool PointerDriver::ScreenPointOf(GameObject* go, Vec2& out) {
+    if (!go) return false;
+    Engine::Current().Service<UiSystem>().Refresh();
+    if (auto* rt = go->GetRectTransform())
+        if (auto* canvas = go->GetComponentInParent<Canvas>()) {
+            Rect r = rt->GetRect();
+            Vec2 c = r.Center();
+            out = canvas->WorldToScreen(rt->TransformPoint({c.x, c.y, 0}));
+            return true;
+        }
+    if (Camera* cam = Camera::Main()) {
+        out = cam->WorldToScreenPoint(go->GetTransform()->Position());
+        return true;
+    }
+    return false;
+}
+
+void PointerDriver::ClickAt(Vec2 screen) {
+    InputState& in = Input::State();
+    in.QueuePointer(PointerAction::Move, screen);
+    in.QueuePointer(PointerAction::Down, screen);
+    in.QueuePointer(PointerAction::Up, screen);
+}
+
+bool PointerDriver::Click(std::string_view path) {
+    GameObject* go = Engine::Current().FindByPath(path);
+    if (!go) {
+        Log::Warning("click " + std::string(path) + ": no such object");
+        return false;
+    }
+    return Click(go);
+}
+
+bool PointerDriver::Click(GameObject* go) {
+    if (!go->ActiveInHierarchy()) {
+        Log::Warning("click " + go->Path() + ": the object is inactive");
+        return false;
+    }
+    Vec2 p;
+    if (!ScreenPointOf(go, p)) {
+        Log::Warning("click " + go->Path() + ": not on screen");
+        return false;
+    }
+    GameObject* hit = EventSystem::Current().Raycast(p);
+    bool reaches = hit && (hit == go || hit->GetTransform()->IsChildOf(go->GetTransform()));
+    ClickAt(p);
+    if (!reaches) Log::Warning("click " + go->Path() + ": covered by " + (hit ? hit->Path() : std::string("nothing that takes rays")));
+    return reaches;
+}
+
+void PointerDriver::Drag(Vec2 from, Vec2 delta, int steps) {
+    InputState& in = Input::State();
+    in.QueuePointer(PointerAction::Move, from);
+    in.QueuePointer(PointerAction::Down, from);
+    for (int i = 1; i <= steps; ++i) {
+        in.QueuePointer(PointerAction::EndFrame, from);
+        in.QueuePointer(PointerAction::Move, from + delta * (static_cast<float>(i) / steps));
+    }
+    in.QueuePointer(PointerAction::EndFrame, from);
+    in.QueuePointer(PointerAction::Up, from + delta);
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+// Presses UI nodes the way a finger would, for tests and scripted runs: a press and release
+// at the centre of the node's rectangle, through the same rays and events as real input. The
+// press lands in the next frame and the release (and click) in the frame after.
+#include <string>
+#include <string_view>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+
+class GameObject;
+
+class PointerDriver {
+public:
+    // The screen point at the centre of a UI node's rectangle (or a world object's position
+    // under the main camera); false when the node has none on screen.
+    static bool ScreenPointOf(GameObject* go, Vec2& out);
+    // Queues a click on the node found by its path of names (Engine::FindByPath). False, with a
+    // warning, when it is missing, inactive, or covered by another node that would take the press.
+    static bool Click(std::string_view path);
+    static bool Click(GameObject* go);
+    // Queues a press, moves in `steps` frames by `delta` in total, and a release.
+    static void Drag(Vec2 from, Vec2 delta, int steps = 5);
+    static void ClickAt(Vec2 screen);
+};
+
+}  // namespace platform

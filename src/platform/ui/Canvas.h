@@ -1,0 +1,71 @@
+#pragma once
+// The root of a UI tree. A screen-space canvas is 750 units wide and as tall as the screen's
+// aspect makes it; it places and sizes its own node every frame:
+//   overlay     drawn over everything, one canvas unit per design pixel at 750 wide
+//   camera      drawn by its camera on its sorting layer, 100 canvas units per world unit
+//               (a camera canvas without a camera draws as an overlay)
+//   world space its node's transform places it in the world like any object
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+class Canvas : public Component {
+public:
+    static constexpr float kReferenceWidth = 750;
+    static constexpr float kUnitsPerWorldUnit = 100;
+
+    Canvas() { SetWantsUpdate(false); }
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    Ref<Camera> worldCamera;
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+
+    // The camera that draws this canvas; null for overlays.
+    Camera* RenderCamera() const;
+    bool DrawsAsOverlay() const { return RenderCamera() == nullptr; }
+    bool IsRootCanvas() const;
+    Canvas* RootCanvas() const;
+
+    // Sizes and places a screen-space root canvas for the current screen and camera.
+    void Refresh();
+
+    Vec2 WorldToScreen(Vec3 world) const;
+    Vec3 ScreenToWorld(Vec2 screen) const;
+    // Screen pixels per canvas unit.
+    float ScreenScale() const;
+
+    // Order among canvases: higher draws later (on top). Registration breaks ties.
+    struct SortKey {
+        int overlay, cameraDepth, layer, order;
+        uint64_t serial;
+        auto operator<=>(const SortKey&) const = default;
+    };
+    SortKey GetSortKey() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    uint64_t serial_ = 0;
+};
+
+// Alpha, interactability and raycast blocking for a whole subtree.
+class CanvasGroup : public Component {
+public:
+    CanvasGroup() { SetWantsUpdate(false); }
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+};
+
+}  // namespace platform
