@@ -63,6 +63,9 @@ void BuildApplicationObject() {
     GameObject* down = GameObject::CreateUi("down", canvas->GetTransform());
     up->AddComponent<platform::Image>()->color = {0.13f, 0.11f, 0.1f, 1};
     down->AddComponent<platform::Image>()->color = {0.13f, 0.11f, 0.1f, 1};
+    // Pivoted on the centre line: at (0, 0) each covers its half of the screen, at (0, ±h) it is off it.
+    up->GetRectTransform()->SetPivot({0.5f, 0});
+    down->GetRectTransform()->SetPivot({0.5f, 1});
     cover->up = up->GetRectTransform();
     cover->down = down->GetRectTransform();
     facade->loadingEffect = cover;
