@@ -180,6 +180,14 @@ TEST_F(SceneSwitchTest, CoverPanelsMeetAtTheCentreAndLeaveTheScreen) {
     bool closed = false;
     cover->Close([&] { closed = true; });
     ASSERT_TRUE(host.RunUntil([&] { return closed; }, 120));
+    // The vertical span of a panel in cover units, from its position, pivot and size.
+    auto span = [](const platform::RectTransform* t) {
+        float bottom = t->LocalPosition().y - t->Pivot().y * t->SizeDelta().y;
+        return std::pair<float, float>{bottom, bottom + t->SizeDelta().y};
+    };
+    const float h = 667;
+    EXPECT_EQ(span(cover->up.Get()), (std::pair<float, float>{0, h})) << "closed: the upper half is covered";
+    EXPECT_EQ(span(cover->down.Get()), (std::pair<float, float>{-h, 0}));
     EXPECT_TRUE(platform::NearlyEqual(cover->up->LocalPosition(), {0, 0, 0}));
     EXPECT_TRUE(platform::NearlyEqual(cover->down->LocalPosition(), {0, 0, 0}));
     EXPECT_EQ(cover->up->SizeDelta(), (platform::Vec2{750, 667}));
@@ -188,6 +196,8 @@ TEST_F(SceneSwitchTest, CoverPanelsMeetAtTheCentreAndLeaveTheScreen) {
     ASSERT_TRUE(host.RunUntil([&] { return opened; }, 120));
     EXPECT_TRUE(platform::NearlyEqual(cover->up->LocalPosition(), {0, 667, 0}));
     EXPECT_TRUE(platform::NearlyEqual(cover->down->LocalPosition(), {0, -667, 0}));
+    EXPECT_GE(span(cover->up.Get()).first, h) << "open: both panels are off the screen";
+    EXPECT_LE(span(cover->down.Get()).second, -h);
 
     LogCapture log;
     cover->Close(nullptr);
