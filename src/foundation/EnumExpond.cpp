@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/config/GameConfig.h"
+#include "data/model/EqQualityUpRuleConfig.h"
 #include "foundation/DebugLogUtil.h"
 #include "foundation/ItemIdEnum.h"
 #include "foundation/StringFormat.h"
@@ -111,6 +112,23 @@ QualityEnum EnumExpond::GetMaxQuality(QualityEnum quality) {
 bool EnumExpond::IsQualityHighest(QualityEnum quality) { return quality == QualityEnum::SSP; }
 
 bool EnumExpond::IsQualityCanResolve(QualityEnum quality) { return quality == QualityEnum::N; }
+
+const EqQualityUpRuleConfig& EnumExpond::GetEqQualityUpRuleConfig(QualityEnum quality) {
+    switch (quality) {
+        case QualityEnum::R:
+            return EqQualityUpRuleConfig::rQualityUpRuleConfig;
+        case QualityEnum::SR:
+            return EqQualityUpRuleConfig::srQualityUpRuleConfig;
+        case QualityEnum::SSR:
+            return EqQualityUpRuleConfig::ssrQualityUpRuleConfig;
+        case QualityEnum::SP:
+            return EqQualityUpRuleConfig::spQualityUpRuleConfig;
+        case QualityEnum::SSP:
+            return EqQualityUpRuleConfig::sspQualityUpRuleConfig;
+        default:
+            return EqQualityUpRuleConfig::nQualityUpRuleConfig;
+    }
+}
 
 int EnumExpond::GetQualityUpNeedMaterialNum(QualityEnum quality) {
     switch (quality) {

@@ -13,6 +13,8 @@ struct Sprite;
 
 namespace game {
 
+struct EqQualityUpRuleConfig;
+
 struct EnumExpond {
     // Skill effects and buffs.
     static bool IsBuff(SkillEffectType type);
@@ -25,7 +27,8 @@ struct EnumExpond {
     static QualityEnum GetMaxQuality(QualityEnum quality);
     static bool IsQualityHighest(QualityEnum quality);
     static bool IsQualityCanResolve(QualityEnum quality);
-    // GetEqQualityUpRuleConfig joins here with the quality-up rule records.
+    // The rule record of R, SR, SSR, SP or SSP; N's for any other value.
+    static const EqQualityUpRuleConfig& GetEqQualityUpRuleConfig(QualityEnum quality);
     static int GetQualityUpNeedMaterialNum(QualityEnum quality);
 
     // Role properties.

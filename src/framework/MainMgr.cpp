@@ -2,6 +2,7 @@
 
 #include "battle/GameEffectMgr.h"
 #include "data/config/MainConfigMgr.h"
+#include "data/svr/MainSvr.h"
 #include "foundation/DateUtil.h"
 #include "foundation/GameEvent.h"
 #include "foundation/HttpUtil.h"
@@ -11,6 +12,7 @@
 #include "framework/TimeMgr.h"
 #include "framework/WindowMgr.h"
 #include "platform/core/Log.h"
+#include "platform/host/HostHooks.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -52,7 +54,10 @@ void MainMgr::RealInit() {
     if (ResourcesPrefabLoadMgr::instance) ResourcesPrefabLoadMgr::instance->Init();
     // 8. The HTTP requester joins this object.
     HttpUtil::Init();
-    // 9. MainSvr.Init (every service loads its record or starts a new game) plugs in here.
+    // 9. Every service loads its record or starts a new game.
+    MainSvr::instance().Init();
+    // Whatever the player did since the last save is kept when the host stops.
+    platform::HostHooks::SetOnQuit([] { MainSvr::instance().SaveAllLocalData(); });
     // 10. The equipment atlases.
     if (EqTexMgr::instance) EqTexMgr::instance->Init();
     // 11. AudioMgr.Init (sound table and music setting) plugs in here.

@@ -51,7 +51,11 @@ TEST(Host, HeadlessRunStartsUpAndArrivesHome) {
                              "screen height:667", "loading cover opening", "scene switch to Home done", "home scene started",
                              "stopped after 180 frames in scene Home"})
         EXPECT_NE(r.output.find(line), std::string::npos) << "missing: " << line << "\n" << r.output;
-    EXPECT_TRUE(std::filesystem::is_directory(storage));
+    // A new game is set up and saved; every record has its own file.
+    for (const char* file : {"user_data", "user_eq_data", "user_level_data", "user_item_svr_date", "user_off_line_earn_data",
+                             "user_main_task_data", "user_entrust_data", "user_shop_data", "user_red_point_data",
+                             "user_battle_data", "user_tutorial_data"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(storage + "/Storage/svr/" + file + ".json")) << file;
     std::filesystem::remove_all(storage);
 }
 

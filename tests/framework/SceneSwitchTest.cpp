@@ -1,13 +1,18 @@
 // Start-up, the Init scene's hand-over to Home, and scene switches behind the loading cover.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
+#include <unistd.h>
+
 #include "battle/GameEffectMgr.h"
+#include "data/svr/MainSvr.h"
 #include "foundation/GameEvent.h"
 #include "framework/LoadingEffect.h"
 #include "framework/MainMgr.h"
 #include "framework/TimeMgr.h"
+#include "platform/core/AppPaths.h"
 #include "platform/core/Log.h"
 #include "platform/host/TestHost.h"
 #include "platform/resources/ResourceSource.h"
@@ -40,6 +45,13 @@ protected:
             src->Add(std::string("Config/") + list + ".json", "[]");
         src->Add("Config/shop_two_chest_config/shop_two_chest_config.json", "{}");
         platform::Resources::SetSource(src);
+        // Start-up brings the services up, which save into the storage folder.
+        storage = (std::filesystem::temp_directory_path() /
+                   ("scene-switch-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                      .string();
+        platform::AppPaths::SetStorageRoot(storage);
+        MainSvr::ResetAllForTests();
         MainMgr::isInit = false;
         platform::TweenManager::KillAll();
         GameEvent::SceneSwitch.AddListener(this, "record", [this](SceneEnum s) {
@@ -50,6 +62,8 @@ protected:
     void TearDown() override {
         GameEvent::SceneSwitch.RemoveListenersOf(this);
         platform::Resources::SetSource(nullptr);
+        MainSvr::ResetAllForTests();
+        std::filesystem::remove_all(storage);
     }
 
     // Init, its one-second wait and the switch to Home.
@@ -72,6 +86,7 @@ protected:
     }
 
     platform::TestHost host;
+    std::string storage;
     std::vector<SceneEnum> events;
     std::vector<std::string> order;
 };

@@ -88,20 +88,20 @@ float EntrustRewardConfigMgr::GetLevelFactor(int heroLevel) {
     return (std::pow(1.2f, 0.08f * level) * 5.0f + level) * 30.0f;
 }
 
-EntrustRewardItem EntrustRewardConfigMgr::GetRewardItemByDifficult(EntrustTaskDiffculty diffculty, int heroLevel) {
+ItemData EntrustRewardConfigMgr::GetRewardItemByDifficult(EntrustTaskDiffculty diffculty, int heroLevel) {
     EntrustRewardConfig row = WeightUtil::ComputedWeightInListOnlyOne(GetRewardConfigList(diffculty));
     float amount = row.value1;
     if (row.computedType == EntrustRewardComputedType::Formula)
         amount = row.value1 * GetRewardTypeValue(row.itemId) * GetLevelFactor(heroLevel);
-    return {row.itemId, ClassExpond::ToInt(amount)};
+    return ItemData::InsItemData(row.itemId, ClassExpond::ToInt(amount), 1);
 }
 
-EntrustRewardItem EntrustRewardConfigMgr::GetLetterReward(int heroLevel) {
+ItemData EntrustRewardConfigMgr::GetLetterReward(int heroLevel) {
     EntrustRewardConfig row = WeightUtil::ComputedWeightInListOnlyOne(letterConfigList);
     float amount = ClassExpond::Round(platform::Random::Range(row.value1, row.value2));
     if (row.computedType == EntrustRewardComputedType::Formula)
         amount = amount * GetRewardTypeValue(row.itemId) * GetLevelFactor(heroLevel);
-    return {row.itemId, ClassExpond::ToInt(amount)};
+    return ItemData::InsItemData(row.itemId, ClassExpond::ToInt(amount), 1);
 }
 
 }  // namespace game

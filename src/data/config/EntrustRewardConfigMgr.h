@@ -4,14 +4,9 @@
 #include <vector>
 
 #include "data/config/EntrustTaskConfig.h"
+#include "data/model/ItemData.h"
 
 namespace game {
-
-// One drawn reward. ItemData joins here: the caller turns it into ItemData::InsItemData(itemId, num, 1).
-struct EntrustRewardItem {
-    int itemId = 0;
-    int num = 0;
-};
 
 class EntrustRewardConfigMgr {
 public:
@@ -32,9 +27,10 @@ public:
     static float GetLevelFactor(int heroLevel);
 
     // The hero level comes from UserSvr.GetCurLevel once the account service joins.
-    EntrustRewardItem GetRewardItemByDifficult(EntrustTaskDiffculty diffculty, int heroLevel);
+    // The drawn item at level 1, its count truncated toward zero.
+    ItemData GetRewardItemByDifficult(EntrustTaskDiffculty diffculty, int heroLevel);
     // A count drawn between value1 and value2 and rounded half to even.
-    EntrustRewardItem GetLetterReward(int heroLevel);
+    ItemData GetLetterReward(int heroLevel);
 };
 
 }  // namespace game

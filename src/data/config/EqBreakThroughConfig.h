@@ -1,11 +1,15 @@
 #pragma once
 // Break-through steps of equipment (element of the break-through list) and the small property
 // records the equipment texts decode into.
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/CoreEnums.h"
 #include "foundation/ItemEnums.h"
 #include "foundation/JsonCodec.h"
+#include "foundation/OrderedMap.h"
 
 namespace game {
 
@@ -40,8 +44,14 @@ struct EqBreakThroughConfig {
     int id = 0;
     std::string property;  // one "type,value" per step, in order
 
-    // propertyList, propertyDict, newPropertyList and newPropertyDict, the decoded steps, join
-    // here with ModelExpond.GetPropertyList and GetNewPropertyList.
+    // Run time: the steps decoded on first use (ModelExpond). The grouped lists hold the very
+    // step objects of newPropertyList, which services hand out by identity.
+    mutable std::optional<std::vector<EqBreakThroughData>> propertyList;
+    mutable std::optional<OrderedMap<PropertyTypeEnum, std::vector<EqBreakThroughData>>>
+        propertyDict;  // nothing fills it
+    mutable std::optional<std::vector<std::shared_ptr<EqNewBreakThroughData>>> newPropertyList;
+    mutable std::optional<OrderedMap<BreakThroughPropertyType, std::vector<std::shared_ptr<EqNewBreakThroughData>>>>
+        newPropertyDict;
 
     JSON_FIELDS(EqBreakThroughConfig, id, property)
 };

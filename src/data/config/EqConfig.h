@@ -1,12 +1,17 @@
 #pragma once
 // One equipment design ("Config/eq_config/<item id>", ids 20000..29999).
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/CoreEnums.h"
 #include "foundation/JsonCodec.h"
+#include "foundation/OrderedMap.h"
 
 namespace game {
+
+// A piece's properties, in the order they were first set.
+using EqPropertyDict = OrderedMap<PropertyTypeEnum, float>;
 
 struct EqConfig {
     std::string name;
@@ -24,7 +29,8 @@ struct EqConfig {
     int activeSkillId = 30002;
     std::vector<int> passiveSkillIdList;
 
-    // basePropertyDict, the decoded `property`, joins here with ModelExpond.GetBasePropertyDict.
+    // Run time: `property` decoded on first use (ModelExpond::GetBasePropertyDict), in its order.
+    mutable std::optional<EqPropertyDict> basePropertyDict;
 
     JSON_FIELDS(EqConfig, name, id, originId, type, subType, property, originQuality, quality, icon, eqBreakThroughId,
                 normalAtkSkillId, critSkillId, activeSkillId, passiveSkillIdList)

@@ -8,6 +8,12 @@
 
 namespace game {
 
+struct UserItem;
+struct EqData;
+struct WeaponData;
+struct ArmorData;
+struct SubWeaponData;
+
 class EqConfigMgr {
 public:
     static EqConfigMgr& instance();
@@ -22,8 +28,15 @@ public:
     // N without a record.
     QualityEnum GetEqOriginQuality(int itemId);
 
-    // GetEqData, GetWeaponData, GetArmorData, GetSubWeaponData and GetMockWeaponData join here
-    // with EqData and UserItem.
+    // A new piece on the saved record; null when the record's id has no configuration.
+    std::shared_ptr<EqData> GetEqData(const std::shared_ptr<UserItem>& userItem);
+    // The typed views of a worn piece, null without configuration. Unlike GetEqData they leave
+    // originQuality at its default.
+    std::shared_ptr<WeaponData> GetWeaponData(const std::shared_ptr<UserItem>& userItem);
+    std::shared_ptr<ArmorData> GetArmorData(const std::shared_ptr<UserItem>& userItem);
+    std::shared_ptr<SubWeaponData> GetSubWeaponData(const std::shared_ptr<UserItem>& userItem);
+    // A development weapon without configuration or saved record.
+    std::shared_ptr<WeaponData> GetMockWeaponData();
 };
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #pragma once
 // The equipment that composing pieces can give, with draw weights (one object in its file).
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "foundation/IGetWeight.h"
 #include "foundation/JsonCodec.h"
@@ -18,8 +21,17 @@ struct EqPieceConfig {
     std::string eqPieceR;   // "equipmentItemId,weight|..."
     std::string eqPieceSR;  // the same
 
-    // eqPieceRList and eqPieceSRList with their readers (GetEqPieceRList, GetEqPieceRConfigList,
-    // GetEqPieceSRConfigList, the random picks) join here with the item and equipment model.
+    // Run time: the two texts decoded on first use.
+    mutable std::optional<std::vector<ItemIdAndWeight>> eqPieceRList;
+    mutable std::optional<std::vector<ItemIdAndWeight>> eqPieceSRList;
+
+    const std::vector<ItemIdAndWeight>& GetEqPieceRConfigList() const;
+    const std::vector<ItemIdAndWeight>& GetEqPieceSRConfigList() const;
+    // One equipment id drawn by weight.
+    int EqPieceRRandomPick() const;
+    int EqPieceSRRandomPick() const;
+    // The reader of both texts; entries of fewer than two fields are skipped with a warning.
+    static std::vector<ItemIdAndWeight> GetEqPieceRList(std::string_view str);
 
     JSON_FIELDS(EqPieceConfig, eqPieceR, eqPieceSR)
 };

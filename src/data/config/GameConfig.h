@@ -4,7 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "data/model/ItemData.h"
 #include "foundation/CoreEnums.h"
+#include "foundation/ItemIdEnum.h"
 #include "platform/core/HostSettings.h"
 
 namespace game {
@@ -54,7 +56,8 @@ struct GameConfig {
     static constexpr std::string_view defaultEffectName = "Def";  // default hit effect
     static constexpr float monsterVigilanceInvokeDistance = 2.0f;
 
-    // GitForWarrior (the present window's gift: item 53100 x 15, level 1) joins here with the item model.
+    // The present window's gift.
+    static inline const ItemData GitForWarrior = ItemData::InsItemData(ItemIdEnum::shopGoldTicket, 15, 1);
 
     // Highest enhance level per quality.
     static inline int qualityNMaxLevel = 20;

@@ -3,8 +3,10 @@
 // one per entrust stage, and the chapter list.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "data/model/ItemData.h"
 #include "foundation/BattleEnums.h"
 #include "foundation/CoreEnums.h"
 #include "foundation/JsonCodec.h"
@@ -12,6 +14,8 @@
 namespace game {
 
 struct ChestConfig;
+struct EntrustTaskData;
+struct MonsterRoleData;
 
 class LevelConfig {
 public:
@@ -30,8 +34,17 @@ public:
 
     virtual ~LevelConfig() = default;
 
-    // GetDisplayMonsterDataList, GetMonsterDataList and the ProcessMonsterRoleData hook join here
-    // with MonsterRoleData; GetLevelFinalReward with ItemData.
+    // The monsters shown before the stage, one per id of displayMonster (id, x and patrol radius 0).
+    virtual std::vector<std::shared_ptr<MonsterRoleData>> GetDisplayMonsterDataList() const;
+    // The monsters the stage spawns, one per valid entry of monsterAppear, in its order.
+    virtual std::vector<std::shared_ptr<MonsterRoleData>> GetMonsterDataList() const;
+    // Every monster of both lists passes through here; a plain stage leaves it as it is.
+    virtual std::shared_ptr<MonsterRoleData> ProcessMonsterRoleData(std::shared_ptr<MonsterRoleData> data) const;
+
+    // The fixed reward, new records on every call.
+    std::vector<ItemData> GetLevelFinalReward() const;
+    // A fallback stage; nothing in the game asks for it.
+    static std::shared_ptr<LevelConfig> GetDefault();
 
     bool isMainStage() const {
         return levelType == LevelType::Normal || levelType == LevelType::Elite || levelType == LevelType::Boss;
@@ -65,8 +78,16 @@ public:
 // Same format as a stage; decoded through LevelConfig's fields.
 class EntrustLevelConfig : public LevelConfig {
 public:
-    // entrustTaskData (the task being fought), UpdateData and the scaling override of
-    // ProcessMonsterRoleData join here with EntrustTaskData and MonsterRoleData.
+    // Run time: the task being fought, which the monsters are scaled to.
+    std::shared_ptr<EntrustTaskData> entrustTaskData;
+
+    void UpdateData(std::shared_ptr<EntrustTaskData> entrustTaskData1) {
+        entrustTaskData = std::move(entrustTaskData1);
+    }
+    // Attack, defence and HP from the task's monster equipment and hero level, then the task
+    // type's fixed dodge, toughness and crit.
+    std::shared_ptr<MonsterRoleData> ProcessMonsterRoleData(std::shared_ptr<MonsterRoleData> data) const override;
+    std::shared_ptr<MonsterRoleData> SetSpecialProperty(std::shared_ptr<MonsterRoleData> data) const;
 };
 
 struct ChapterConfig {

@@ -1,7 +1,10 @@
 #pragma once
 // Main tasks and the star chests (elements of their lists).
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "data/model/ItemData.h"
 #include "foundation/ItemEnums.h"
 #include "foundation/JsonCodec.h"
 
@@ -16,9 +19,13 @@ struct MainTaskConfig {
     int nextTaskId = 0;
     int star = 0;
     std::string rewards;  // "itemId,count,unused|..."
-    // rewardItemDataList and getReward join here with ItemData.
+    // Run time: `rewards` decoded on first use.
+    mutable std::optional<std::vector<ItemData>> rewardItemDataList;
     int unlockLevel = 0;  // both above 0: the first task of a chain
     int unlockChapter = 0;
+
+    // Entries of fewer than three fields are skipped with an error; the list is kept even when empty.
+    const std::vector<ItemData>& getReward() const;
 
     JSON_FIELDS(MainTaskConfig, id, taskType, desc, value1, value2, nextTaskId, star, rewards, unlockLevel,
                 unlockChapter)
@@ -29,7 +36,11 @@ struct MainTaskChestRewardConfig {
     int id = 0;
     int needStar = 0;
     std::string reward;  // as MainTaskConfig.rewards
-    // rewardList and GetReward join here with ItemData.
+    // Run time: `reward` decoded on first use.
+    mutable std::optional<std::vector<ItemData>> rewardList;
+
+    // ModelUtil::ParseCommonRewardStr of `reward`, kept.
+    const std::vector<ItemData>& GetReward() const;
 
     JSON_FIELDS(MainTaskChestRewardConfig, id, needStar, reward)
 };

@@ -12,6 +12,7 @@
 namespace game {
 
 struct MonsterModelConfig;
+struct MonsterRoleData;
 
 struct MonsterConfig {
     int id = 0;
@@ -45,7 +46,9 @@ struct MonsterConfig {
     std::vector<int> activeSkillIdList;   // empty or first entry -1: the model's
     std::vector<int> passiveSkillIdList;  // empty or first entry -1: the model's
 
-    // ToMonsterData joins here with MonsterRoleData.
+    // Role data of this monster: its own numbers, the model's speeds, distance, look and, where
+    // it gives -1 or no list, skills. minAtkDistance is not carried over.
+    std::shared_ptr<MonsterRoleData> ToMonsterData() const;
 
     std::shared_ptr<MonsterModelConfig> GetModelConfig() const;
     // Every field but the four texts monsterReward, monsterIcon, monsterName and monsterDes:

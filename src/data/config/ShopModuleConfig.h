@@ -2,6 +2,9 @@
 // Fixed numbers of the shop: daily selections, chests and the cat's diamonds.
 #include <vector>
 
+#include "data/model/ItemData.h"
+#include "foundation/ItemIdEnum.h"
+
 namespace game {
 
 struct ShopModuleConfig {
@@ -17,7 +20,7 @@ struct ShopModuleConfig {
     // Shown price only; ten silver draws are charged openTenSilverChestPrice (800 diamonds).
     static constexpr int openTenSilverChestNeedDiamond = 1000;
 
-    // openTenSilverChestPrice (diamond 50002 x 800, level 1) joins here with the item model.
+    static inline const ItemData openTenSilverChestPrice = ItemData::InsItemData(ItemIdEnum::Diamond, 800, 1);
 
     static constexpr int acceptCatAdDiamondCdSec = 600;
     static constexpr int refuseCatAdDiamondCdSec = 300;

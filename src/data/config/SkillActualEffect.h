@@ -1,7 +1,6 @@
 #pragma once
 // The older skill model. A role's current control effect is still held as a
-// SkillEffectHitEffect. SkillData, the record that carries a list of SkillActualEffect (and the
-// skill manager's three mock builders of it), joins here with ItemData, its base.
+// SkillEffectHitEffect; SkillData (data/model) carries a list of SkillActualEffect.
 #include <vector>
 
 #include "foundation/BattleEnums.h"

@@ -7,6 +7,8 @@
 
 namespace game {
 
+struct SkillData;
+
 class SkillConfigMgr {
 public:
     static SkillConfigMgr& instance();
@@ -26,7 +28,10 @@ public:
     std::shared_ptr<NewSkillData> GetFarWeaponPassiiiveSkillConfig();
     std::shared_ptr<NewSkillData> GetApWeaponPassiveSkillCOnfig();
 
-    // The mock builders of the older SkillData join here with ItemData.
+    // Development builders of the older SkillData with fixed values; no game code calls them.
+    std::shared_ptr<SkillData> GetMockWeaponSkillData();
+    std::shared_ptr<SkillData> GetMockMonsterNormalAtkSkillData();
+    std::shared_ptr<SkillData> GetMockMonsterCtilAtkSkillData();
 
 private:
     std::shared_ptr<NewSkillData> GetPassive(int skillId);

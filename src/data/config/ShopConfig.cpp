@@ -1,0 +1,83 @@
+#include "data/config/ShopConfig.h"
+
+#include "data/config/ConfigUtil.h"
+#include "foundation/DebugLogUtil.h"
+#include "platform/core/Random.h"
+
+namespace game {
+
+namespace {
+
+const std::vector<ChestConfigReward>& Parsed(std::optional<std::vector<ChestConfigReward>>& cache,
+                                             const std::string& text) {
+    if (!cache) {
+        std::vector<ChestConfigReward> list;
+        ShopTwoChestConfig::PastChestContent(text, list);
+        cache = std::move(list);
+    }
+    return *cache;
+}
+
+}  // namespace
+
+const std::vector<ChestConfigReward>& ShopTwoChestConfig::GetGoldChestWeaponReward() const {
+    return Parsed(goldWeaponChestRewardList, goldChestWeaponContent);
+}
+
+const std::vector<ChestConfigReward>& ShopTwoChestConfig::GetGoldChestArmorReward() const {
+    return Parsed(goldArmorChestRewardList, goldChestArmorContent);
+}
+
+const std::vector<ChestConfigReward>& ShopTwoChestConfig::GetGoldChestSubWeaponReward() const {
+    return Parsed(goldSubWeaponChestRewardList, goldChestSubWeaponContent);
+}
+
+const std::vector<ChestConfigReward>& ShopTwoChestConfig::GetSilverChestReward() const {
+    return Parsed(silverChestRewardList, silverChestContent);
+}
+
+std::optional<ItemData> ShopTwoChestConfig::OpenWeaponGoldChest() const {
+    return ComputedWeightToOpenChest(GetGoldChestWeaponReward());
+}
+
+std::optional<ItemData> ShopTwoChestConfig::OpenArmorGoldChest() const {
+    return ComputedWeightToOpenChest(GetGoldChestArmorReward());
+}
+
+std::optional<ItemData> ShopTwoChestConfig::OpenSubWeaponGoldChest() const {
+    return ComputedWeightToOpenChest(GetGoldChestSubWeaponReward());
+}
+
+std::optional<ItemData> ShopTwoChestConfig::OpenSilverChest() const {
+    return ComputedWeightToOpenChest(GetSilverChestReward());
+}
+
+void ShopTwoChestConfig::PastChestContent(std::string_view text, std::vector<ChestConfigReward>& list) {
+    list = {};
+    for (const auto& entry : ConfigUtil::Split(text, '|')) {
+        auto fields = ConfigUtil::Split(entry, ',');
+        if (fields.size() < 3) {
+            DebugLogUtil::LogError("propertyStrList length is less than 2");
+            continue;
+        }
+        ChestConfigReward item;
+        item.itemData = ItemData::InsItemData(ConfigUtil::ParseInt(fields[0]), ConfigUtil::ParseInt(fields[1]), 1);
+        item.weight = ConfigUtil::ParseInt(fields[2]);
+        list.push_back(item);
+    }
+}
+
+std::optional<ItemData> ShopTwoChestConfig::ComputedWeightToOpenChest(const std::vector<ChestConfigReward>& list) {
+    if (list.empty()) return std::nullopt;
+    int total = 0;
+    for (const auto& entry : list) total += entry.weight;
+    int r = platform::Random::Range(0, total);
+    int sum = 0;
+    for (const auto& entry : list) {
+        sum += entry.weight;
+        if (sum >= r) return entry.itemData;
+    }
+    return std::nullopt;
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+// Main tasks. The unlock pass, progress rules, claiming and the star chest join here; for now
+// the record and the new-game counters.
+#include "data/svr/ISvr.h"
+#include "data/svr/UserMainTaskData.h"
+
+namespace game {
+
+class MainTaskSvr : public ISvr {
+public:
+    static MainTaskSvr& instance();
+    static void ResetInstance();
+
+    UserMainTaskData userMainTaskData;
+
+    void Init() override;
+    void LoadLocalData() override;
+    void SaveLocalData() override;
+
+    // Stub: the subscriptions join here.
+    void BindEvent() {}
+    // Stub: the unlock pass (first task of every type unlocked at the current stage) joins here.
+    void OnUserLevelWinAndUnlockMainTask() {}
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+// Revives: "svr/user_battle_data.json".
+#include "foundation/JsonCodec.h"
+
+namespace game {
+
+struct UserBattleData {
+    int todayRemainNormalStageReviveTime = 5;
+    int lastRefreshDay = 0;  // day of the year of the last daily reset
+
+    JSON_FIELDS(UserBattleData, todayRemainNormalStageReviveTime, lastRefreshDay)
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+// The entrust board: "svr/user_entrust_data.json".
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "data/svr/EntrustTaskData.h"
+#include "foundation/JsonCodec.h"
+
+namespace game {
+
+struct UserEntrustData {
+    int64_t lastRefreshEntrustTaskTimeStamp = 0;
+    int todayRemainFreeRefreshEntrustTaskNum = 2;
+    int todayRemainAdRefreshEntrustTaskNum = 3;
+    int lastResetRefreshEntrustTaskNumDay = 0;  // day of the year of the last daily reset
+    // Older files may hold null here; it reads as an empty board.
+    std::vector<std::shared_ptr<EntrustTaskData>> curEntrustTaskList;
+    std::vector<std::shared_ptr<EntrustTaskData>> receivedEntrustTaskList;
+
+    JSON_FIELDS(UserEntrustData, lastRefreshEntrustTaskTimeStamp, todayRemainFreeRefreshEntrustTaskNum,
+                todayRemainAdRefreshEntrustTaskNum, lastResetRefreshEntrustTaskNumDay, curEntrustTaskList,
+                receivedEntrustTaskList)
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+// The wear record: "svr/user_eq_data.json". The uuids name owned pieces of the inventory.
+#include "foundation/JsonCodec.h"
+
+namespace game {
+
+struct UserEqData {
+    int wearWeaponUUid = 0;
+    int wearSubWeaponUUid = 0;
+    int wearArmorUUid = 0;
+    bool isAutoResolveNEq = true;
+
+    // Gains the starting pieces and wears them (EqSvr.cpp).
+    void Init();
+
+    JSON_FIELDS(UserEqData, wearWeaponUUid, wearSubWeaponUUid, wearArmorUUid, isAutoResolveNEq)
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+// Stage progress: "svr/user_level_data.json". The stage to play next.
+#include "foundation/JsonCodec.h"
+
+namespace game {
+
+struct UserLevelData {
+    int curChapter = 1;
+    int curLevel = 1;
+
+    JSON_FIELDS(UserLevelData, curChapter, curLevel)
+};
+
+}  // namespace game
