@@ -15,6 +15,7 @@ packages=(
   libsdl2-dev
   libsdl2-image-dev
   libsdl2-ttf-dev
+  libsdl2-mixer-dev
   fonts-wqy-microhei
   xvfb
   libcurl4-openssl-dev

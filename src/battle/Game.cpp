@@ -1,5 +1,6 @@
 #include "battle/Game.h"
 
+#include "framework/AudioMgr.h"
 #include "framework/MainMgr.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Camera.h"
@@ -18,6 +19,7 @@ void Game::Start() {
     MainMgr::instance->ResetCamera();
     // The hero, monster manager, damage service, cameras, HUD, effects, battle record,
     // level manager, music and background are initialised here, in that order.
+    if (AudioMgr::instance) AudioMgr::instance->PlayBgm(BgmAudioName::Game, true);
     platform::Log::Info("battle scene started");
 }
 

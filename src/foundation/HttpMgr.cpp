@@ -23,8 +23,14 @@ std::string HttpMgr::ServerUrlFor(const std::string& path) {
 }
 
 void HttpMgr::LogNoServer(const std::string& url) {
-    DebugLogUtil::LogError(
+    // A build without a server is a normal way to play (desktop, tests): worth a warning only.
+    DebugLogUtil::LogWarning(
         Format("Request not sent, url={0}, error={1}", {platform::HttpUrl::PathOf(url), kNoServerMsg}));
+}
+
+void HttpMgr::LogUndecodable(const std::string& url, size_t bytes) {
+    DebugLogUtil::LogError(Format("DeserializeFromString fail, url={0}, reply of {1} bytes is not an envelope",
+                                  {platform::HttpUrl::PathOf(url), std::to_string(bytes)}));
 }
 
 void HttpMgr::LogRefused(const std::string& url, int code, const std::string& msg) {

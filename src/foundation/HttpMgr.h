@@ -1,11 +1,13 @@
 #pragma once
 // The game's server entry: form posts to a path of the game server, replies decoded from the
 // BaseResult envelope. The server's address is the host's setting (--server); without one a
-// request fails at once with a logged error.
+// request fails at once with a logged warning.
 //
 // Only an envelope with responseCode 0 counts as success; any other code goes to the failure
 // callback with the envelope's code and message, so that no caller takes a refusal for a login.
+#include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/BaseResult.h"
@@ -31,7 +33,7 @@ public:
         }
         auto result = std::make_shared<WebRequestResult>(
             [callback, url](const std::string& content) {
-                auto envelope = JsonUtil::ToObject<BaseResult<T>>(content, false);
+                auto envelope = DecodeEnvelope<T>(content, url);
                 if (!callback) return;
                 if (!envelope) {
                     callback->OnFail(-1, "Request result is null");
@@ -54,9 +56,27 @@ public:
     static constexpr const char* kNoServerMsg = "no server configured";
 
 private:
+    // JsonUtil's own failure line would quote the reply, which may carry player data: this one
+    // names the path and the size only.
+    template <class T>
+    static std::optional<BaseResult<T>> DecodeEnvelope(const std::string& content, const std::string& url) {
+        if (content.empty()) return std::nullopt;
+        try {
+            json::Json tree = JsonUtil::JsonConvert->Parse(content);
+            if (tree.is_null()) return std::nullopt;
+            BaseResult<T> envelope{};
+            json::Read(tree, envelope);
+            return envelope;
+        } catch (const std::exception&) {
+            LogUndecodable(url, content.size());
+            return std::nullopt;
+        }
+    }
+
     // Server calls carry no extra headers.
     const StringDict* GetHeaderDict() const { return nullptr; }
     static void LogNoServer(const std::string& url);
+    static void LogUndecodable(const std::string& url, size_t bytes);
     static void LogRefused(const std::string& url, int code, const std::string& msg);
 };
 

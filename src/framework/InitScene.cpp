@@ -1,6 +1,8 @@
 #include "framework/InitScene.h"
 
 #include "battle/GameEffectMgr.h"
+#include "framework/AdMgr.h"
+#include "framework/AudioMgr.h"
 #include "framework/BgMgr.h"
 #include "framework/BulletMgr.h"
 #include "framework/EqTexMgr.h"
@@ -8,6 +10,7 @@
 #include "framework/MainMgr.h"
 #include "framework/ObjMgr.h"
 #include "framework/ResourcesPrefabLoadMgr.h"
+#include "framework/SdkMgr.h"
 #include "framework/SkeDoFadeMgr.h"
 #include "framework/TexMgr.h"
 #include "framework/TimeMgr.h"
@@ -43,6 +46,10 @@ void BuildApplicationObject() {
     app->AddComponent<EqTexMgr>();
     app->AddComponent<ResourcesPrefabLoadMgr>();
     app->AddComponent<BgMgr>();
+    app->AddComponent<AudioMgr>()->LoadSceneClips();
+    // Named children: the Java side sends its callbacks to "MainMgr/SdkMgr".
+    GameObject::Create("SdkMgr", app->GetTransform())->AddComponent<SdkMgr>();
+    GameObject::Create("AdMgr", app->GetTransform())->AddComponent<AdMgr>();
 
     // The window canvas lives here so that a window opened just before a scene switch stays.
     WindowMgr::CreateWindowCanvas(app->GetTransform());

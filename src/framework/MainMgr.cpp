@@ -7,8 +7,10 @@
 #include "foundation/GameEvent.h"
 #include "foundation/HttpUtil.h"
 #include "framework/AnalysisMgr.h"
+#include "framework/AudioMgr.h"
 #include "framework/EqTexMgr.h"
 #include "framework/ResourcesPrefabLoadMgr.h"
+#include "framework/SdkMgr.h"
 #include "framework/TimeMgr.h"
 #include "framework/WindowMgr.h"
 #include "platform/core/Log.h"
@@ -40,8 +42,8 @@ void MainMgr::InitFromGameScene() {
 void MainMgr::RealInit() {
     // 1. The screen never sleeps.
     platform::Screen::SetSleepTimeout(platform::Screen::NeverSleep);
-    // 2. SdkMgr.CommonInit starts the analytics bridge; until the SDK manager exists, its one call is made here.
-    AnalysisMgr::instance->Init();
+    // 2. The SDK manager starts the analytics bridge.
+    SdkMgr::CommonInit();
     // 3. The start time the analytics start-up event measures from.
     AnalysisMgr::instance->startUpTimeStamp = DateUtil::GetTimestampMillis();
     // 4. Target frame rate.
@@ -60,7 +62,8 @@ void MainMgr::RealInit() {
     platform::HostHooks::SetOnQuit([] { MainSvr::instance().SaveAllLocalData(); });
     // 10. The equipment atlases.
     if (EqTexMgr::instance) EqTexMgr::instance->Init();
-    // 11. AudioMgr.Init (sound table and music setting) plugs in here.
+    // 11. The sound table and the music switch.
+    if (AudioMgr::instance) AudioMgr::instance->Init();
     Log::Info("start-up sequence done");
 }
 

@@ -1,6 +1,7 @@
 #include "framework/WindowBase.h"
 
 #include "foundation/WindowEventHolder.h"
+#include "framework/AudioMgr.h"
 #include "framework/WindowMgr.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
@@ -46,7 +47,7 @@ void WindowBase::Close() {
     // A second tap during the closing transition would raise the close events twice.
     if (closing_) return;
     closing_ = true;
-    // AudioMgr.PlayEffectSound(EffectSoundEnum::WindowClose, 1) joins here.
+    if (AudioMgr::instance) AudioMgr::instance->PlayEffectSound(EffectSoundEnum::WindowClose, 1);
     Ref<WindowBase> self(this);
     TransOut([self] {
         if (self) self->Remove();

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "../config/ConfigTestSupport.h"
 #include "battle/GameEffectMgr.h"
 #include "data/svr/MainSvr.h"
 #include "foundation/GameEvent.h"
@@ -34,6 +35,8 @@ namespace {
 class SceneSwitchTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Records cached by earlier tests would give the new game equipment views without tables.
+        game::test::ResetConfigManagers();
         // The start-up loads the eager tables; these tests need them present, not filled.
         auto src = std::make_shared<platform::MemoryResourceSource>();
         for (const char* list : {"hero_property_config/hero_property_config", "eq_enhance_config/eq_enhance_config",

@@ -114,7 +114,8 @@ TEST_F(EntrustStages, AtEquipmentLevelOneAMonsterIsTheBaseTimesTheRatioPlusTheHe
 TEST_F(EntrustStages, TheTaskTablesCoefficientsAndTheEquipmentGrowth) {
     // TargetNumMonster Normal: 0.7, 0.6, 0.9, 0.9, 0.7; equipment level 5 adds four steps.
     auto level = EntrustTaskDataExpond::GetLevelConfig(Task(T::TargetNumMonster, D::Normal, 2, 5));
-    const auto& p = level->GetMonsterDataList()[1]->property;
+    auto monsters = level->GetMonsterDataList();  // the list owns the records
+    const auto& p = monsters[1]->property;
     EXPECT_FLOAT_EQ(p.adAtkValue, (20 * 1.25f + 4 * 1.85f) * 0.7f + 6);
     EXPECT_FLOAT_EQ(p.apAtkValue, (4 * 1.25f) * 0.6f + 4);  // a Heavy weapon does not grow magic attack
     EXPECT_FLOAT_EQ(p.adDefenctValue, (6 * 1.25f + 4 * 0.5f) * 0.9f + 2);
@@ -157,7 +158,8 @@ TEST_F(EntrustStages, SpecialPropertiesReplaceTheMonstersOwnByTaskType) {
     for (const auto& c : cases) {
         auto level = EntrustTaskDataExpond::GetLevelConfig(Task(c.type, D::Easy, 1, 1));
         ASSERT_TRUE(level) << EnumName(c.type);
-        const auto& p = level->GetDisplayMonsterDataList()[0]->property;
+        auto monsters = level->GetDisplayMonsterDataList();  // the list owns the records
+        const auto& p = monsters[0]->property;
         EXPECT_FLOAT_EQ(p.dodgeRate, c.dodge) << EnumName(c.type);
         EXPECT_FLOAT_EQ(p.toughness, c.toughness) << EnumName(c.type);
         EXPECT_FLOAT_EQ(p.critRate, c.crit) << EnumName(c.type);
@@ -198,7 +200,8 @@ TEST_F(EntrustStages, WithoutBaseOrHeroTablesTheScaledValuesAreZero) {
     EntrustMonsterBaseValueConfigMgr::instance().configList.emplace();
     HeroPropertyConfigMgr::instance().heroPropertyConfigList.clear();
     auto level = EntrustTaskDataExpond::GetLevelConfig(Task(T::OneMonster, D::Easy, 3, 1));
-    const auto& p = level->GetDisplayMonsterDataList()[0]->property;
+    auto monsters = level->GetDisplayMonsterDataList();  // the list owns the records
+    const auto& p = monsters[0]->property;
     EXPECT_FLOAT_EQ(p.adAtkValue, 0);
     EXPECT_FLOAT_EQ(p.maxHp, 0);
     EXPECT_FLOAT_EQ(p.dodgeRate, 0.2f);

@@ -230,6 +230,9 @@ TEST_F(HttpMgrTest, EveryReplyShapeReachesTheRightCallback) {
         if (c.success) {
             EXPECT_FALSE(log.Contains("u9")) << c.name;
         }
+        // Nor a reply that does not decode.
+        EXPECT_FALSE(log.Contains("oops")) << c.name;
+        EXPECT_FALSE(log.Contains("[1,2]")) << c.name;
     }
     auto got = server.Received();
     ASSERT_EQ(got.size(), std::size(cases));
@@ -277,7 +280,7 @@ TEST_F(HttpMgrTest, NoServerConfiguredFailsAtOnceAndSendsNothing) {
     EXPECT_FALSE(o.success);
     EXPECT_EQ(o.code, -1);
     EXPECT_EQ(o.msg, "no server configured");
-    EXPECT_EQ(log.Count(LogLevel::Error, "Request not sent, url=/users/login, error=no server configured"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Request not sent, url=/users/login, error=no server configured"), 1);
     EXPECT_EQ(HttpUtil::instance->RequestsWaitingToSend(), 0);
     host.Step(3);
     EXPECT_EQ(HttpUtil::instance->RequestsInFlight(), 0u);

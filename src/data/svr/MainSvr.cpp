@@ -15,7 +15,11 @@
 #include "data/svr/UserSvr.h"
 #include "foundation/DebugLogUtil.h"
 #include "foundation/GameEvent.h"
+#include "data/svr/HttpResponseData.h"
+#include "foundation/HttpMgr.h"
+#include "foundation/JsonUtil.h"
 #include "foundation/StoreUtil.h"
+#include "foundation/StringFormat.h"
 
 namespace game {
 
@@ -86,6 +90,56 @@ void MainSvr::RefreshSvr() {
 
 void MainSvr::OnSceneSwitch(SceneEnum scene) {
     if (scene == SceneEnum::Home) RefreshSvr();
+}
+
+StringDict MainSvr::BuildReportForm() {
+    const UserData& user = UserSvr::instance().userData;
+    const UserLevelData& stage = LevelSvr::instance().userLevelData;
+    const UserShopData& shop = ShopSvr::instance().userShopData;
+    // The hero service keeps no computed battle value yet (-1); reported as 0 until it does.
+    int battleValue = HeroPropertySvr::instance().curBattleValue;
+    if (battleValue < 0) battleValue = 0;
+    StringDict form;
+    form.Set("userId", user.userId);
+    form.Set("battleValue", std::to_string(battleValue));
+    form.Set("diamond", std::to_string(ItemSvr::instance().GetDiamondItem()->num));
+    form.Set("chapter", std::to_string(stage.curChapter));
+    form.Set("level", std::to_string(stage.curLevel));
+    form.Set("seeAdTime", std::to_string(user.totalSeeAdTime));
+    form.Set("silverChestTime", std::to_string(shop.totalOpenSilverChestTime));
+    form.Set("goldChestTime", std::to_string(shop.totalOpenGoldChestTime));
+    form.Set("userStorage", BuildUserStorage());
+    return form;
+}
+
+std::string MainSvr::BuildUserStorage() {
+    // Each value is the record's own JSON text, as in its save file, embedded as a string.
+    StringDict storage;
+    storage.Set("userData", JsonUtil::ToString(UserSvr::instance().userData));
+    storage.Set("eqData", JsonUtil::ToString(EqSvr::instance().userEqData));
+    storage.Set("stageData", JsonUtil::ToString(LevelSvr::instance().userLevelData));
+    storage.Set("itemData", JsonUtil::ToString(ItemSvr::instance().userItemSvrData));
+    storage.Set("offlineData", JsonUtil::ToString(OfflineEarnSvr::instance().userOfflineEarnSvrData));
+    storage.Set("mainTaskData", JsonUtil::ToString(MainTaskSvr::instance().userMainTaskData));
+    storage.Set("entrustData", JsonUtil::ToString(EntrustSvr::instance().userEntrustData));
+    storage.Set("shopData", JsonUtil::ToString(ShopSvr::instance().userShopData));
+    storage.Set("redPointData", JsonUtil::ToString(RedPointSvr::instance().userRedPointData));
+    storage.Set("battleData", JsonUtil::ToString(BattleSvr::instance().userBattleData));
+    storage.Set("tutorialData", JsonUtil::ToString(TutorialSvr::instance().userTutorialData));
+    return JsonUtil::ToString(storage);
+}
+
+void MainSvr::ReportUserDataAndStorageToServer() {
+    // HttpMgr calls sucess only for a responseCode of 0. The form holds the whole save: it is
+    // never logged.
+    auto fail = [](int code, const std::string& msg) {
+        DebugLogUtil::LogWarning(Format("user data report fail, code is {0}, msg is {1}", {std::to_string(code), msg}));
+    };
+    auto callback = std::make_shared<WebCallBack<HttpNoResponseData>>();
+    callback->sucess = [](const BaseResult<HttpNoResponseData>&) { DebugLogUtil::Log("user data report succ"); };
+    callback->fail = fail;
+    callback->error = fail;
+    HttpMgr::instance->Post<HttpNoResponseData>(REPORT_PATH, BuildReportForm(), callback);
 }
 
 void MainSvr::DeleteAllData() { StoreUtil::RemoveDir(std::string(SaveDataPath::PREFIX)); }

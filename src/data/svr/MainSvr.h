@@ -1,9 +1,11 @@
 #pragma once
 // The service hub: brings the player services up in a fixed order, saves all of them, refreshes
 // the timed boards on arriving home and wipes the save folder on a data reset.
+#include <string>
 #include <vector>
 
 #include "data/svr/ISvr.h"
+#include "foundation/StringDict.h"
 
 namespace game {
 
@@ -24,8 +26,13 @@ public:
     void OnSceneSwitch(SceneEnum scene);
     // Removes the whole "svr" folder; the records in memory stay.
     void DeleteAllData();
-    // Stub: the progress report to the game server joins here with the server requests.
-    void ReportUserDataAndStorageToServer() {}
+    static constexpr const char* REPORT_PATH = "/users/report";
+    // Posts the progress and every save record; returns at once, the answer changes nothing.
+    void ReportUserDataAndStorageToServer();
+    // The report's form, in field order (public for tests).
+    StringDict BuildReportForm();
+    // The eleven records' JSON texts as one JSON object of strings.
+    static std::string BuildUserStorage();
 
 private:
     bool isInit_ = false;

@@ -1,5 +1,6 @@
 #include "home/main/Home.h"
 
+#include "framework/AudioMgr.h"
 #include "framework/MainMgr.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Camera.h"
@@ -17,7 +18,8 @@ void Home::Start() {
     // Opened directly: Init replaces this scene at the end of the frame.
     if (!MainMgr::instance) return;
     MainMgr::instance->ResetCamera();
-    // The home music, main page, background, chapter map, the start-up report and the
+    if (AudioMgr::instance) AudioMgr::instance->PlayBgm(BgmAudioName::Home, true);
+    // The main page, background, chapter map, the start-up report and the
     // prologue or the current stage's tutorial follow here.
     platform::Log::Info("home scene started");
 }

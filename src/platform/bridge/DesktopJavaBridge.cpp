@@ -13,6 +13,7 @@ namespace platform {
 DesktopJavaBridge::DesktopJavaBridge() {
     AddClass(DesktopSdkWrappers::kAnalyticsClass, DesktopSdkWrappers::Analytics());
     AddClass(DesktopSdkWrappers::kRewardAdClass, DesktopSdkWrappers::RewardAd());
+    AddClass(DesktopSdkWrappers::kPlayerClass, StandInClass{{}, {{"currentActivity", "desktop"}}});
 }
 
 void DesktopJavaBridge::AddClass(std::string className, StandInClass standIn) {

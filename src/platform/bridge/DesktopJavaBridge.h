@@ -37,6 +37,8 @@ private:
 struct DesktopSdkWrappers {
     static constexpr const char* kAnalyticsClass = "com.example.umeng.UMengMgr";
     static constexpr const char* kRewardAdClass = "com.example.toutiaoad.TTAdMgr";
+    // The engine's player class on the phone; on the desktop its activity is a placeholder text.
+    static constexpr const char* kPlayerClass = "com.example.player.PlayerActivity";
     // In the storage folder: one JSON object per reported event and line.
     static constexpr const char* kEventLogFile = "analytics_events.jsonl";
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Clipboard.h"
 #include "platform/core/Log.h"
 #include "platform/host/HostHooks.h"
@@ -120,6 +121,8 @@ int RunWindowLoop(Engine& engine, const HostOptions& o, const std::atomic<bool>&
     }
     int code = 0;
     {
+        // Silent when no sound device opens; the game plays on either way.
+        AudioDeviceScope audio;
         std::unique_ptr<RenderSystem> rs = RenderSystem::CreateForWindow(window);
         if (!rs) {
             SDL_DestroyWindow(window);
