@@ -1,5 +1,6 @@
 #pragma once
 // The shared plain-object pools, each made with 3 objects and grown on demand.
+#include "data/model/HitData.h"
 #include "framework/CountDownTimer.h"
 #include "framework/ObjPool.h"
 
@@ -7,8 +8,9 @@ namespace game {
 
 struct ObjPoolMgr {
     static inline ObjPool<CountDownTimer> countDownTimerObjPool{3};
-    // The buff-controller pools (propertyBuffCtrlObjPool, roleBuffCtrlObjPool) and the hit-record
-    // pool (hitDataObjPool) join here with their element types.
+    static inline ObjPool<HitData> hitDataObjPool{3};
+    // The buff-controller pools (propertyBuffCtrlObjPool, roleBuffCtrlObjPool) join here with
+    // their element types.
 };
 
 }  // namespace game

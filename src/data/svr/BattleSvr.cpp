@@ -3,6 +3,8 @@
 #include "data/config/BattleModuleConfig.h"
 #include "data/config/SaveDataPath.h"
 #include "data/svr/DailyReset.h"
+#include "data/svr/MainSvr.h"
+#include "foundation/DebugLogUtil.h"
 #include "data/svr/SvrStore.h"
 #include "foundation/DateUtil.h"
 
@@ -30,6 +32,13 @@ void BattleSvr::TryResetReviveTime() {
     if (!DailyReset::IsDue(userBattleData.lastRefreshDay, BattleModuleConfig::refreshOClock + 1)) return;
     userBattleData.todayRemainNormalStageReviveTime = BattleModuleConfig::everyDayCanReviveTimes;
     userBattleData.lastRefreshDay = DateUtil::GetDayOfYear();
+}
+
+int BattleSvr::NormalStateRevive() {
+    userBattleData.todayRemainNormalStageReviveTime -= 1;
+    DebugLogUtil::Log("remain revive time" + std::to_string(userBattleData.todayRemainNormalStageReviveTime));
+    MainSvr::instance().SaveAllLocalData();
+    return userBattleData.todayRemainNormalStageReviveTime;
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-// Revives per day. The revive rules join here; for now the record and its daily reset.
+// Revives per day in stages other than entrust stages.
 #include "data/svr/ISvr.h"
 #include "data/svr/UserBattleData.h"
 
@@ -18,6 +18,11 @@ public:
 
     // The daily reset of the revives, from 8:00.
     void TryResetReviveTime();
+
+    bool HasNormalStageRemainReviveTimes() const { return userBattleData.todayRemainNormalStageReviveTime > 0; }
+    int GetNormalStageRemainReviveTimes() const { return userBattleData.todayRemainNormalStageReviveTime; }
+    // Trusts the caller to have asked HasNormalStageRemainReviveTimes; saves all.
+    int NormalStateRevive();
 };
 
 }  // namespace game

@@ -58,12 +58,6 @@ void EqSvr::LoadLocalData() {
 
 void EqSvr::SaveLocalData() { StoreUtil::Save(SaveDataPath::USER_EQ_DATA_SAVE_PATH, userEqData); }
 
-std::shared_ptr<EqUserItem> EqSvr::GainUserEqItem(int eqId, int level) {
-    auto config = EqConfigMgr::instance().GetEqConfigById(eqId);
-    if (!config) return nullptr;
-    return ItemSvr::instance().GainOneEqItem(eqId, 1, level, config->quality);
-}
-
 std::shared_ptr<EqData> EqSvr::PickRandomEqByComposeOnceEqPiece(QualityEnum quality) {
     if (quality != QualityEnum::R && quality != QualityEnum::SR) {
         DebugLogUtil::Log("PickRandomEqByComposeOnceEqPiece error, quality is" + EnumName(quality));

@@ -1,9 +1,13 @@
 #pragma once
-// The equipment service: which piece the hero wears in each slot. The wear, enhance,
-// break-through, quality-up, recast, resolve and compose rules join here; for now it keeps the
-// wear record and gains single pieces.
+// The equipment service: which piece the hero wears in each slot, the owned pieces as EqData
+// views, and the level operations (enhance, one-click enhance, break-through). Quality-up,
+// recast and resolve join here; the compose draw is below.
 #include <memory>
+#include <vector>
 
+#include "data/config/EqBreakThroughConfig.h"
+#include "data/model/EqData.h"
+#include "data/model/ItemData.h"
 #include "data/svr/ISvr.h"
 #include "data/svr/UserEqData.h"
 #include "data/svr/UserItem.h"
@@ -11,21 +15,74 @@
 
 namespace game {
 
-struct EqData;
-
 class EqSvr : public ISvr {
 public:
     static EqSvr& instance();
     static void ResetInstance();
 
     UserEqData userEqData;
+    int qualityUpPagePreSelectEqUuid = -1;  // memory only
 
     void Init() override;
     void LoadLocalData() override;
     void SaveLocalData() override;
+    bool isAutoResolve() const { return userEqData.isAutoResolveNEq; }
+
+    // Wearing and lookups (EqSvrWear.cpp).
+    bool CheckIsUUidWearing(int uuid) const;
+    std::shared_ptr<UserItem> GetCurWearWeaponUserEqItem();
+    std::shared_ptr<UserItem> GetCurWearArmorUserEqItem();
+    std::shared_ptr<UserItem> GetCurWearSubWeaponUserEqItem();
+    std::shared_ptr<EqData> GetEqDataByUserItem(const std::shared_ptr<UserItem>& userItem);
+    std::shared_ptr<WeaponData> GetCurWearWeaponData();
+    std::shared_ptr<ArmorData> GetCurWearArmorData();
+    std::shared_ptr<SubWeaponData> GetCurWearSubWeaponData();
+    void ChangeWearingEq(const std::shared_ptr<EqData>& eqData);
+    void ChangeWearingEqByUserItem(const std::shared_ptr<UserItem>& userItem);
+    // After a piece left the inventory: re-wears its slot if it was worn.
+    void CheckIsRemoveEqWearingAndChangeEq(int uuid);
+    void SwitchWearingEqToHighestLevelAndQuality(EqType eqType);
+    // Always sorted by EqDataCompare; isSort is not consulted.
+    std::vector<std::shared_ptr<EqData>> ListOwnEqData(bool isSort, bool isHideNoobEq);
+    std::vector<std::shared_ptr<EqUserItem>> ListEqUserItemByEqType(EqType eqType);
+    std::shared_ptr<EqUserItem> GetLevelAndQualityHighestEq();
+    std::shared_ptr<EqUserItem> GetLevelAndQualityHighestEq(EqType eqType);
+    std::vector<std::shared_ptr<EqUserItem>> GetLevelHighestEqInList(std::vector<std::shared_ptr<EqUserItem>> list);
+    std::shared_ptr<EqUserItem> GetQualityHighestEqInList(std::vector<std::shared_ptr<EqUserItem>> list);
+    // Stable exchange sorts, ascending.
+    static void SortEqUserItemByLevel(std::vector<std::shared_ptr<EqUserItem>>& list);
+    static void SortEqUserItemByQuality(std::vector<std::shared_ptr<EqUserItem>>& list);
+    std::shared_ptr<EqUserItem> GetBattleValueHighestEq();
 
     // One new owned piece of the configured quality; null without configuration. No event, no save.
     std::shared_ptr<EqUserItem> GainUserEqItem(int eqId, int level);
+    // The stage 1-12 gift: weapon 20007 at level 20 unless one is owned already.
+    std::shared_ptr<EqData> TryGetLightWeaponInTutorialC1L12();
+    void GainNewerArmor();
+    void GainNewerSubWeapon();
+    int GetQualityUpPagePreSelectEqUuid() const { return qualityUpPagePreSelectEqUuid; }
+    void SetQualityUpPagePreSelectEqUuid(int uuid) { qualityUpPagePreSelectEqUuid = uuid; }
+
+    // Enhancing and breaking through (EqSvrEnhance.cpp).
+    std::vector<ItemData> GetEnhanceNeedResourcesItemData(const EqData& eqData);
+    // Rows startLevel .. level - 1 summed.
+    std::vector<ItemData> GetEnhanceTotalNeedResData(int level, int startLevel);
+    int GetEnoughResEnhanceLevel(int level, const EqData& eqData);
+    int GetEqDataNextBreakThroughLevel(const EqData& eqData);
+    EnhanceResult EnhanceEq(const std::shared_ptr<EqData>& eqData);
+    EnhanceResult OneClickEnhance(const std::shared_ptr<EqData>& eqData);
+    static int GetBreakThroughTimeByLevel(int level);
+    int GetEqRemainBreakThroughTime(const EqData& eqData);
+    std::shared_ptr<EqNewBreakThroughData> GetCurBreakThroughData(const EqData& eqData);
+    std::vector<ItemData> GetBreakThroughNeedResourcesItemData(const EqData& eqData);
+    // Does not save: the next save-all writes it.
+    bool BreakThroughEq(const std::shared_ptr<EqData>& eqData);
+    bool CheckIsEqBreakThoughEnoughRes(const std::shared_ptr<EqData>& eqData);
+    std::shared_ptr<EqData> GetLowestLevelAndWearingEqData();
+    bool CheckIsLowestLevelEqCanEnhance();
+    static float GetEqPropertyAfterEnhanceByLevel(PropertyTypeEnum propertyType, int level, float originValue,
+                                                  EqType eqType, int eqSubType);
+
     // One random piece of quality R or SR for one fragment compose, gained into the inventory
     // (no GainEq event). Null for other qualities or when the draw table gives nothing usable.
     std::shared_ptr<EqData> PickRandomEqByComposeOnceEqPiece(QualityEnum quality);
@@ -33,6 +90,13 @@ public:
 private:
     // Worn uuids that name no owned piece of their slot (a lost or damaged item file).
     void RepairWornPieces();
+    // Takes the whole price or nothing.
+    bool TrySpend(const std::vector<ItemData>& price);
+};
+
+// The order of equipment lists: level, then quality, high first; then lower id; then worn first.
+struct EqDataCompare {
+    int Compare(const EqData& x, const EqData& y) const;
 };
 
 }  // namespace game

@@ -1,7 +1,16 @@
 #include "data/svr/LevelSvr.h"
 
+#include "data/config/ChestConfig.h"
+#include "data/config/LevelConfigMgr.h"
 #include "data/config/SaveDataPath.h"
+#include "data/model/ModelExpond.h"
+#include "data/svr/ItemSvr.h"
+#include "data/svr/MainSvr.h"
+#include "data/svr/OfflineEarnSvr.h"
 #include "data/svr/SvrStore.h"
+#include "foundation/DebugLogUtil.h"
+#include "foundation/StringFormat.h"
+#include "foundation/SvrEvent.h"
 
 namespace game {
 
@@ -20,5 +29,50 @@ void LevelSvr::LoadLocalData() {
 }
 
 void LevelSvr::SaveLocalData() { StoreUtil::Save(SaveDataPath::USER_LEVEL_DATA_SAVE_PATH, userLevelData); }
+
+std::shared_ptr<LevelConfig> LevelSvr::GetLevelConfig(int chapterId, int levelId) {
+    return LevelConfigMgr::instance().GetLevelConfig(chapterId, levelId);
+}
+
+std::shared_ptr<LevelConfig> LevelSvr::GetCurLevelConfig() {
+    return GetLevelConfig(userLevelData.curChapter, userLevelData.curLevel);
+}
+
+std::shared_ptr<LevelConfig> LevelSvr::GetLastLevelConfig() {
+    const int chapter = userLevelData.curChapter;
+    const int level = userLevelData.curLevel;
+    if (level > 1) return GetLevelConfig(chapter, level - 1);
+    if (level == 1 && chapter >= 2) {
+        if (auto prev = LevelConfigMgr::instance().GetChapterConfigById(chapter - 1))
+            return GetLevelConfig(chapter - 1, prev->levelCount);
+    }
+    return GetCurLevelConfig();
+}
+
+std::vector<ItemData> LevelSvr::LevelWin(const LevelConfig& levelConfig) {
+    if (!levelConfig.isMainStage()) return {};
+    userLevelData.curLevel += 1;
+    auto chapter = LevelConfigMgr::instance().GetChapterConfigById(userLevelData.curChapter);
+    std::vector<ItemData> rewards = levelConfig.GetLevelFinalReward();
+    auto chest = levelConfig.GetChest();
+    if (!chapter || chapter->levelCount <= 0) {
+        // Without a chapter row the stage count is unknown: stay in the chapter.
+        DebugLogUtil::LogWarning(
+            Format("LevelWin: no stage count for chapter {0}", {std::to_string(userLevelData.curChapter)}));
+    } else if (userLevelData.curLevel > chapter->levelCount) {
+        userLevelData.curChapter += 1;
+        userLevelData.curLevel = 1;
+        SvrEvent::ChapterFinish.Invoke(userLevelData.curChapter);
+    }
+    if (chest) {
+        if (chest->GetIsAuto()) ModelExpond::AddItem(rewards, chest->OpenChest(OfflineEarnSvr::instance().GetOfflineEarnRate()));
+        else rewards.push_back(chest->ToItemData());
+    }
+    for (const auto& item : rewards) ItemSvr::instance().GainItem(item);
+    SvrEvent::LevelWin.Invoke(userLevelData.curLevel);
+    MainSvr::instance().SaveAllLocalData();
+    MainSvr::instance().ReportUserDataAndStorageToServer();
+    return rewards;
+}
 
 }  // namespace game

@@ -1,7 +1,11 @@
 #pragma once
-// Offline earnings. The earning and quick-offline rules join here; for now the record and the
-// daily reset of the quick-offline allowance.
+// Offline earnings: coin and enhance material per minute since the last collection (12 hours at
+// most) plus one offline chest per full 30 minutes, and the daily quick-offline grants.
+#include <cstdint>
+#include <vector>
+
 #include "data/config/ChestConfig.h"
+#include "data/model/ItemData.h"
 #include "data/svr/ISvr.h"
 #include "data/svr/UserOfflineEarnSvrData.h"
 
@@ -13,6 +17,7 @@ public:
     static void ResetInstance();
 
     UserOfflineEarnSvrData userOfflineEarnSvrData;
+    std::vector<int> offlineLineBattleDropItemIdList{50001, 52001};
 
     void Init() override;
     void LoadLocalData() override;
@@ -20,9 +25,33 @@ public:
 
     // The daily reset: the free quick-offline grant and the advert count, from 7:00.
     void TryResetOfflineTime();
-    // Stub: coin and enhance material per minute at the hero's level join here with the earning
-    // rules; until then offline-earnings chests opened elsewhere give nothing.
-    OfflineEarnRate GetOfflineEarnRate() const { return {}; }
+
+    // 0 with a warning when the clock went back before the stored time.
+    int64_t GetOfflineSec();
+    int GetOfflineMinute();
+    int GetOfflineMinuteAfterLimit12Hour();
+    int GetOfflineEachMinuteGetCoin() const;
+    int GetOfflineEachMinuteGetEnhanceRes() const;
+    int GetOfflineTotalGetCoin();
+    int GetOfflineTotalGetEnhanceRes();
+    // Coin and enhance material per minute at the hero's current level.
+    OfflineEarnRate GetOfflineEarnRate() const;
+
+    // Empty when not one minute has passed (the clock keeps running). resolveNEqgetItem is left
+    // as passed: the automatic resolve of N pieces joins with the resolve rules.
+    std::vector<ItemData> ReceiveOfflineEarn(std::vector<ItemData>& resolveNEqgetItem);
+    int GetTotalReceiveOfflineEarnTime() const { return userOfflineEarnSvrData.totalReceiveOfflineEarnTime; }
+
+    bool GetIsHasFreeQuickOfflineEarn() const { return userOfflineEarnSvrData.todayHasFreeQuickOfflineEarnTime; }
+    int GetTodayRemainQuickOfflineEarnTime() const;
+    int GetQuickOfflineEarnMinute() const;
+    std::vector<ItemData> ReceiveFreeQuickOfflineEarn();
+    // The window offers it only while GetTodayRemainQuickOfflineEarnTime is above 0.
+    std::vector<ItemData> ReceiveAdQuickOfflineEarn();
+    std::vector<ItemData> ReceiveOnceQuickOfflineEarnReward();
+    std::vector<int> GetOfflineLineBattleDropItemIdList() const { return offlineLineBattleDropItemIdList; }
+
+    static int CoinPerMinuteAtLevel(int level);
 };
 
 }  // namespace game

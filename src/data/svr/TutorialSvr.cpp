@@ -1,7 +1,9 @@
 #include "data/svr/TutorialSvr.h"
 
 #include "data/config/SaveDataPath.h"
+#include "data/svr/MainSvr.h"
 #include "data/svr/SvrStore.h"
+#include "foundation/StringFormat.h"
 
 namespace game {
 
@@ -20,5 +22,19 @@ void TutorialSvr::LoadLocalData() {
 }
 
 void TutorialSvr::SaveLocalData() { StoreUtil::Save(SaveDataPath::USER_TUTORIAL_DATA_SAVE_PATH, userTutorialData); }
+
+namespace {
+std::string Key(int chapter, int stage) { return Format("{0}_{1}", {std::to_string(chapter), std::to_string(stage)}); }
+}  // namespace
+
+bool TutorialSvr::CheckHasTutorialPass(int chapter, int stage) const {
+    auto it = userTutorialData.tutorialPassRecord.find(Key(chapter, stage));
+    return it != userTutorialData.tutorialPassRecord.end() && it->second;
+}
+
+void TutorialSvr::RecordTutorialHasPass(int chapter, int stage) {
+    userTutorialData.tutorialPassRecord[Key(chapter, stage)] = true;
+    MainSvr::instance().SaveAllLocalData();
+}
 
 }  // namespace game

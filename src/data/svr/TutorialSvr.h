@@ -1,5 +1,5 @@
 #pragma once
-// Which stage tutorials were passed. The lookups join here; for now the record.
+// Which stage tutorials were passed.
 #include "data/svr/ISvr.h"
 #include "data/svr/UserTutorialData.h"
 
@@ -15,6 +15,10 @@ public:
     void Init() override;
     void LoadLocalData() override;
     void SaveLocalData() override;
+
+    bool CheckHasTutorialPass(int chapter, int stage) const;
+    // Saves all.
+    void RecordTutorialHasPass(int chapter, int stage);
 };
 
 }  // namespace game
