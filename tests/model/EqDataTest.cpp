@@ -131,7 +131,7 @@ TEST_F(EqPieces, WithoutConfigurationThereIsNoPiece) {
     EXPECT_FALSE(EqConfigMgr::instance().GetEqData(nullptr));
 }
 
-TEST_F(EqPieces, TypedViewsCarryTheSubTypeAndLeaveOriginQualityAtItsDefault) {
+TEST_F(EqPieces, TypedViewsCarryTheSubTypeAndTheOriginQuality) {
     auto item = Piece(20011, 21, QualityEnum::SR);
     auto weapon = EqConfigMgr::instance().GetWeaponData(item);
     ASSERT_TRUE(weapon);
@@ -142,18 +142,38 @@ TEST_F(EqPieces, TypedViewsCarryTheSubTypeAndLeaveOriginQualityAtItsDefault) {
     EXPECT_EQ(weapon->eqType, EqType::Weapon);
     EXPECT_EQ(weapon->icon, "icon20011");
     EXPECT_EQ(weapon->userItem, item);
-    EXPECT_EQ(weapon->originQuality, QualityEnum::None);
+    EXPECT_EQ(weapon->originQuality, QualityEnum::R);
     EXPECT_EQ(weapon->propertyDict, EqConfigMgr::instance().GetEqData(item)->propertyDict);
 
     auto armor = EqConfigMgr::instance().GetArmorData(Piece(23001, 1, QualityEnum::N));
     ASSERT_TRUE(armor);
     EXPECT_EQ(armor->armorType, ArmorType::Cloth);
-    EXPECT_EQ(armor->originQuality, QualityEnum::None);
+    EXPECT_EQ(armor->originQuality, QualityEnum::N);
 
     auto sub = EqConfigMgr::instance().GetSubWeaponData(Piece(25001, 1, QualityEnum::N));
     ASSERT_TRUE(sub);
     EXPECT_EQ(sub->eqType, EqType::SubWeapon);
     EXPECT_FLOAT_EQ(sub->propertyDict[P::MaxHp], 20);
+    EXPECT_EQ(sub->originQuality, QualityEnum::N);
+}
+
+TEST_F(EqPieces, TypedViewsReadSkillLevelsLikeThePiece) {
+    struct Row { int itemId; QualityEnum quality; int skillLevel; };
+    const Row rows[] = {{20010, QualityEnum::R, 0}, {20011, QualityEnum::SR, 1}, {20012, QualityEnum::SSR, 2}};
+    for (const Row& r : rows) {
+        auto item = Piece(r.itemId, 1, r.quality);
+        auto weapon = EqConfigMgr::instance().GetWeaponData(item);
+        ASSERT_TRUE(weapon) << r.itemId;
+        EXPECT_EQ(weapon->originQuality, EqConfigMgr::instance().GetEqData(item)->originQuality) << r.itemId;
+        EXPECT_EQ(weapon->GetActiveSkillLevel(), r.skillLevel) << r.itemId;
+        EXPECT_EQ(EqConfigMgr::instance().GetEqData(item)->GetActiveSkillLevel(), r.skillLevel) << r.itemId;
+    }
+    auto armor = EqConfigMgr::instance().GetArmorData(Piece(23001, 1, QualityEnum::R));
+    ASSERT_TRUE(armor);
+    EXPECT_EQ(armor->GetActiveSkillLevel(), 1);
+    auto sub = EqConfigMgr::instance().GetSubWeaponData(Piece(25001, 1, QualityEnum::N));
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(sub->GetActiveSkillLevel(), 0);
 }
 
 TEST_F(EqPieces, TheMockWeapon) {

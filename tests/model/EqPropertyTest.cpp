@@ -48,6 +48,30 @@ TEST_F(EqProperties, BasePropertiesAreDecodedOnceInTheTextsOrder) {
     EXPECT_FLOAT_EQ(ModelExpond::GetEqBaseProperty(config, P::ApAtkValue), 0);
 }
 
+TEST_F(EqProperties, APropertyNamedTwiceKeepsTheFirstValueAndWarns) {
+    struct Row { std::string text; size_t size; float maxHp, adAtk; int warnings3, warnings5; };
+    const Row rows[] = {
+        {"3,100|3,999", 1, 100, 0, 1, 0},
+        {"3,100|5,12.5|3,999|5,1", 2, 100, 12.5f, 1, 1},
+        {"5,7|3,50|5,8|5,9", 2, 50, 7, 0, 2},
+        {"3,100|5,12.5", 2, 100, 12.5f, 0, 0},
+    };
+    for (const Row& r : rows) {
+        log.Clear();
+        EqConfig config = Config(EqType::Weapon, 1, r.text);
+        const auto& dict = ModelExpond::GetBasePropertyDict(config);
+        EXPECT_EQ(dict.size(), r.size) << r.text;
+        EXPECT_FLOAT_EQ(ModelExpond::GetEqBaseProperty(config, P::MaxHp), r.maxHp) << r.text;
+        EXPECT_FLOAT_EQ(ModelExpond::GetEqBaseProperty(config, P::AdAtkValue), r.adAtk) << r.text;
+        EXPECT_EQ(Logged(LogLevel::Warning, "property 3 named twice in eq 20001, first value kept"), r.warnings3)
+            << r.text;
+        EXPECT_EQ(Logged(LogLevel::Warning, "property 5 named twice in eq 20001, first value kept"), r.warnings5)
+            << r.text;
+        // The whole piece still gets its properties.
+        EXPECT_EQ(ModelExpond::ParsePropertyByEqConfigAndLevel(config, 1).size(), r.size) << r.text;
+    }
+}
+
 struct GrowCase {
     EqType type;
     int subType;

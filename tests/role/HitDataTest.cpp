@@ -1,6 +1,8 @@
 // Hit records: the pool, the two damage steps, the weapon constants and Clone.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "battle/role/RoleBase.h"
 #include "data/model/BuffCustomData.h"
 #include "data/model/HitData.h"
@@ -60,6 +62,29 @@ TEST(HitDataTest, DefenceStep) {
     target.roleStateValueMgr->curAdDefenceValue = 0;
     hit.type = DamageType::Ad;
     EXPECT_EQ(hit.ComputedDamageWithArmorValue(&target, 100), 100);
+}
+
+TEST(HitDataTest, DefenceStepWithNothingToDivideByPassesDamage) {
+    struct Row { float def, atk, damage; };
+    const Row rows[] = {{0, 0, 100}, {0, 0, 0}, {-10, 0, 40}, {-50, 0, 70}};
+    for (const Row& r : rows) {
+        RoleBase attacker, target;
+        attacker.roleStateValueMgr = Store(0, r.atk, WeaponType::Light, ArmorType::None);
+        target.roleStateValueMgr = Store(r.def, 0, WeaponType::None, ArmorType::None);
+        target.roleStateValueMgr->curAdDefenceValue = r.def;
+        attacker.roleStateValueMgr->curAdAtkValue = r.atk;
+        HitData hit = HitData::Ins(&attacker, 100, WeaponType::Light, false, DamageType::Ad)->Clone();
+        const float d = hit.ComputedDamageWithArmorValue(&target, r.damage);
+        EXPECT_FALSE(std::isnan(d)) << r.def << " " << r.atk;
+        EXPECT_EQ(d, r.damage) << r.def << " " << r.atk;
+    }
+    // No attacker at all and no defence: still a number.
+    RoleBase target;
+    target.roleStateValueMgr = Store(0, 0, WeaponType::None, ArmorType::None);
+    target.roleStateValueMgr->curApDefenceValue = 0;
+    HitData hit;
+    hit.type = DamageType::Ap;
+    EXPECT_EQ(hit.ComputedDamageWithArmorValue(&target, 30), 30);
 }
 
 TEST(HitDataTest, AttackerGoneBeforeTheHitLands) {

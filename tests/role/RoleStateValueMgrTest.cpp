@@ -1,8 +1,11 @@
 // The role property store: filling, single properties, hits, heals, shields, battle value.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "battle/role/RoleBase.h"
 #include "battle/role/RoleBuffMgr.h"
+#include "data/model/HitData.h"
 #include "data/model/RoleStateValueMgr.h"
 #include "foundation/BattleValueComputedUtil.h"
 #include "platform/core/Log.h"
@@ -91,6 +94,31 @@ TEST(RoleStateValueMgrTest, DeathRaisesDieShutDownThenHurtOnce) {
     EXPECT_TRUE(store.isDie());
     EXPECT_EQ(store.Treat(10, false), 0);
     EXPECT_EQ(store.Treat(500, true), 100);
+}
+
+TEST(RoleStateValueMgrTest, NoDefenceAndNoAttackStillLetsTheRoleDie) {
+    RolePropertyData zero;
+    zero.maxHp = 100;
+    RoleBase attacker, target;
+    attacker.roleStateValueMgr = std::make_shared<RoleStateValueMgr>();
+    attacker.roleStateValueMgr->Init(nullptr, zero, WeaponType::Light, ArmorType::None, nullptr);
+    target.roleStateValueMgr = std::make_shared<RoleStateValueMgr>();
+    target.roleStateValueMgr->Init(nullptr, zero, WeaponType::None, ArmorType::None, nullptr);
+    for (auto* s : {attacker.roleStateValueMgr.get(), target.roleStateValueMgr.get()}) {
+        s->curAdAtkValue = s->curApAtkValue = s->curAdDefenceValue = s->curApDefenceValue = 0;
+    }
+    RoleStateValueMgr& store = *target.roleStateValueMgr;
+    store.curHp = 100;
+    HitData hit;
+    hit.fromRole = &attacker;
+    for (DamageType type : {DamageType::Ad, DamageType::Ap}) {
+        hit.type = type;
+        hit.damage = hit.ComputedDamageWithArmorValue(&target, 60);
+        store.Hit(hit);
+        EXPECT_FALSE(std::isnan(store.curHp)) << EnumName(type);
+    }
+    EXPECT_EQ(store.curHp, 0);
+    EXPECT_TRUE(store.isDie());
 }
 
 TEST(RoleStateValueMgrTest, ShieldsAbsorbOldestFirstAndClearOnDeath) {

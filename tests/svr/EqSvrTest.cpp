@@ -201,6 +201,49 @@ TEST_F(EqSvrTest, OneClickEnhance) {
     EXPECT_EQ(log.Count(LogLevel::Info, "不够资源"), 1);
 }
 
+TEST_F(EqSvrTest, EnhanceReadsTheSavedLevelAndQualityNotTheViewsCopy) {
+    // Each view is built at level 5 of an R piece (max 40); the saved record is then moved on.
+    struct Row { int savedLevel; QualityEnum savedQuality; EnhanceResult result; int after; size_t priceEntries; };
+    const Row rows[] = {
+        {19, QualityEnum::R, EnhanceResult::Success, 20, 2},
+        {20, QualityEnum::R, EnhanceResult::ThisLevelBreakThough, 20, 3},
+        {40, QualityEnum::R, EnhanceResult::MaxLevel, 40, 3},
+        {40, QualityEnum::SR, EnhanceResult::ThisLevelBreakThough, 40, 3},
+        {41, QualityEnum::SR, EnhanceResult::Success, 42, 2},
+        {60, QualityEnum::SR, EnhanceResult::MaxLevel, 60, 3},
+    };
+    for (const Row& r : rows) {
+        SetStack(50001, 1000);
+        SetStack(52001, 100);
+        auto piece = Piece(20100, 5);
+        piece->userItem->level = r.savedLevel;
+        piece->userItem->quality = r.savedQuality;
+        ASSERT_EQ(piece->level, 5);  // the view's copy stays stale
+        const std::string at = std::to_string(r.savedLevel) + "/" + EnumName(r.savedQuality);
+        EXPECT_EQ(eq.GetEnhanceNeedResourcesItemData(*piece).size(), r.priceEntries) << at;
+        EXPECT_EQ(eq.EnhanceEq(piece), r.result) << at;
+        EXPECT_EQ(piece->userItem->level, r.after) << at;
+        EXPECT_EQ(Own(50001), r.after > r.savedLevel ? 990 : 1000) << at;
+    }
+}
+
+TEST_F(EqSvrTest, RepeatedEnhanceOnOneViewStopsAtTheSavedBreakThroughLevel) {
+    SetStack(50001, 1000);
+    SetStack(52001, 100);
+    auto piece = Piece(20100, 15);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(eq.EnhanceEq(piece), EnhanceResult::Success) << i;
+    EXPECT_EQ(piece->userItem->level, 20);
+    EXPECT_EQ(eq.EnhanceEq(piece), EnhanceResult::ThisLevelBreakThough);
+    EXPECT_EQ(piece->userItem->level, 20);
+    EXPECT_EQ(Own(50001), 950);
+    // One-click from a stale view starts at the saved level too.
+    auto other = Piece(20100, 5);
+    other->userItem->level = 15;
+    EXPECT_EQ(eq.OneClickEnhance(other), EnhanceResult::Success);
+    EXPECT_EQ(other->userItem->level, 20);
+    EXPECT_EQ(Own(50001), 900);
+}
+
 TEST_F(EqSvrTest, OneClickFromBreakThroughLevelPaysItsRow) {
     SetStack(52001, 30);
     auto piece = Piece(20200, 20);

@@ -19,7 +19,16 @@ protected:
                   R"([{"chapterId":1,"chapterName":"c1","levelCount":3},{"chapterId":2,"chapterName":"c2","levelCount":3}])");
         AddConfig("Config/chest_config/55002", R"({"id":55002,"chestType":1,"isAuto":1,"reward":"50001,50,10000,0"})");
         AddConfig("Config/common_item_config/55002", ItemConfigJson(55002, "自动箱", 2));
+        for (auto [c, l] : {std::pair{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 1}, {2, 2}, {2, 3}}) AddStage(c, l);
         Restart();
+    }
+
+    void AddStage(int chapter, int stage) {
+        const std::string c = std::to_string(chapter), l = std::to_string(stage);
+        AddConfig("Config/level_config/level_" + c + "_" + l,
+                  R"({"levelId":)" + l + R"(,"chapterId":)" + c +
+                      R"(,"levelType":1,"displayMonster":[],"monsterAppear":"","reward":"","time":120,)"
+                      R"("chestId":-1,"winRule":1,"value1":0,"value2":0,"bgId":1})");
     }
 
     LevelConfig Stage(int chapter, int level, LevelType type, const std::string& reward, int chestId = -1) {
@@ -91,6 +100,60 @@ TEST_F(LevelSvrTest, MissingChapterRowKeepsTheChapter) {
     EXPECT_EQ(level.GetCurChpaterId(), 1);
     EXPECT_EQ(level.GetCurLevelId(), 4);
     EXPECT_TRUE(log.Contains("LevelWin: no stage count for chapter 1"));
+}
+
+TEST_F(LevelSvrTest, ProgressStopsAtTheLastExistingStage) {
+    // The shipped layout: chapters 1-3 of 12 stages, nothing after 3-12.
+    AddConfig("Config/chapter_config/chapter_config",
+              R"([{"chapterId":1,"chapterName":"c1","levelCount":12},{"chapterId":2,"chapterName":"c2","levelCount":12},)"
+              R"({"chapterId":3,"chapterName":"c3","levelCount":12}])");
+    for (int c = 1; c <= 3; ++c)
+        for (int l = 1; l <= 12; ++l) AddStage(c, l);
+    struct Row { int chapter, stage, nextChapter, nextStage, chapterEvents; };
+    const Row rows[] = {
+        {1, 11, 1, 12, 0}, {1, 12, 2, 1, 1}, {2, 12, 3, 1, 1}, {3, 11, 3, 12, 0}, {3, 12, 3, 12, 0},
+    };
+    for (const Row& r : rows) {
+        level.userLevelData.curChapter = r.chapter;
+        level.userLevelData.curLevel = r.stage;
+        int chapterEvents = 0, winStage = -1;
+        SvrEvent::ChapterFinish.AddListener(this, "t", [&](int) { ++chapterEvents; });
+        SvrEvent::LevelWin.AddListener(this, "t", [&](int l) { winStage = l; });
+        const int coinBefore = items.GetOwnItemNumById(50001);
+        auto rewards = level.LevelWin(Stage(r.chapter, r.stage, LevelType::Normal, "50001,10"));
+        SvrEvent::ChapterFinish.RemoveListenersOf(this);
+        SvrEvent::LevelWin.RemoveListenersOf(this);
+        const std::string at = std::to_string(r.chapter) + "-" + std::to_string(r.stage);
+        EXPECT_EQ(level.GetCurChpaterId(), r.nextChapter) << at;
+        EXPECT_EQ(level.GetCurLevelId(), r.nextStage) << at;
+        EXPECT_EQ(chapterEvents, r.chapterEvents) << at;
+        EXPECT_EQ(winStage, r.nextStage) << at;
+        EXPECT_EQ(items.GetOwnItemNumById(50001), coinBefore + 10) << at;
+        EXPECT_NE(level.GetCurLevelConfig(), nullptr) << at;
+    }
+    // Winning the last stage again still leaves a stage that starts after a restart.
+    level.LevelWin(Stage(3, 12, LevelType::Boss, ""));
+    Restart();
+    EXPECT_EQ(level.GetCurChpaterId(), 3);
+    EXPECT_EQ(level.GetCurLevelId(), 12);
+    EXPECT_NE(level.GetCurLevelConfig(), nullptr);
+}
+
+TEST_F(LevelSvrTest, ReviveCountNeverGoesBelowZero) {
+    auto& battle = BattleSvr::instance();
+    struct Row { int before, returned; };
+    const Row rows[] = {{5, 4}, {1, 0}, {0, 0}, {-3, 0}};
+    for (const Row& r : rows) {
+        battle.userBattleData.todayRemainNormalStageReviveTime = r.before;
+        EXPECT_EQ(battle.NormalStateRevive(), r.returned) << r.before;
+        EXPECT_EQ(battle.GetNormalStageRemainReviveTimes(), r.returned) << r.before;
+    }
+    battle.userBattleData.todayRemainNormalStageReviveTime = 0;
+    for (int i = 0; i < 3; ++i) battle.NormalStateRevive();
+    EXPECT_EQ(battle.GetNormalStageRemainReviveTimes(), 0);
+    EXPECT_FALSE(battle.HasNormalStageRemainReviveTimes());
+    Restart();
+    EXPECT_GE(battle.GetNormalStageRemainReviveTimes(), 0);
 }
 
 TEST_F(LevelSvrTest, RevivesPerDay) {

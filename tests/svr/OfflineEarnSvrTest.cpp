@@ -124,6 +124,25 @@ TEST_F(OfflineEarnSvrTest, QuickGrantsThroughTheDay) {
     EXPECT_EQ(svr.userOfflineEarnSvrData.lastSaveTimeStamp, kStart);  // quick grants leave the clock
 }
 
+TEST_F(OfflineEarnSvrTest, AdQuickUseIsSavedWithItsReward) {
+    Level(1);
+    struct Row { int minutes, remainAfterRestart; };
+    const Row rows[] = {{150, 2}, {180, 1}, {210, 0}};
+    for (const Row& r : rows) {
+        const int coinBefore = Own(50001);
+        const int resBefore = Own(52001);
+        auto ad = svr.ReceiveAdQuickOfflineEarn();
+        EXPECT_EQ(Find(ad, 50001), r.minutes * 7);
+        EXPECT_EQ(Find(ad, 52001), r.minutes * 3);
+        // A restart straight after the grant: the reward and the use were saved together.
+        Restart();
+        Level(1);
+        EXPECT_EQ(svr.GetTodayRemainQuickOfflineEarnTime(), r.remainAfterRestart) << r.minutes;
+        EXPECT_EQ(Own(50001), coinBefore + r.minutes * 7) << r.minutes;
+        EXPECT_EQ(Own(52001), resBefore + r.minutes * 3) << r.minutes;
+    }
+}
+
 TEST_F(OfflineEarnSvrTest, OfflineEarnChestUsesTheRealRate) {
     AddConfig("Config/chest_config/55009", R"({"id":55009,"chestType":3,"isAuto":0,"reward":"50001,2,10000,0"})");
     Level(10);

@@ -45,6 +45,8 @@ std::shared_ptr<T> NewView(const std::shared_ptr<EqConfig>& config, const std::s
     data->propertyDict = ModelExpond::ParsePropertyByEqConfigAndLevel(*config, userItem->level);
     data->eqConfig = config;
     data->userItem = userItem;
+    // Skill levels count from the design's starting quality, as EqData::UpdateData sets it.
+    data->originQuality = config->originQuality;
     return data;
 }
 

@@ -55,7 +55,7 @@ float HitData::ComputedDamageWithArmorValue(const RoleBase* target, float d) con
     const float atk = fromStore ? (type == DamageType::Ad ? fromStore->curAdAtkValue : fromStore->curApAtkValue) : 0;
     const float rate = EnumExpond::GetAtkSpeedRate(fromStore ? fromStore->weaponType : WeaponType::None);
     const float denominator = def + atk * rate * 0.2f;
-    if (denominator == 0) return d;  // no defence and no attack: nothing to reduce by
+    if (denominator <= 0) return d;  // nothing sane to divide by: pass the damage unchanged
     return d * (1 - 0.95f * def / denominator);
 }
 
@@ -66,7 +66,7 @@ float HitData::ComputedRealDamageValue(const RoleBase* target) const {
     const float s = EnumExpond::GetSuppressValue(weaponType, store ? store->armorType : ArmorType::None);
     const float r = platform::Random::Range(minRamdomPercent, maxRandomPercent);
     const float denominator = def + k * originDamage * 0.5f;
-    const float reduce = denominator == 0 ? 0 : 0.8f * def / denominator;
+    const float reduce = denominator <= 0 ? 0 : 0.8f * def / denominator;
     return r * s * (originDamage / Divisor()) * (1 - reduce);
 }
 

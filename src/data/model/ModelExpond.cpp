@@ -132,8 +132,11 @@ const EqPropertyDict& ModelExpond::GetBasePropertyDict(const EqConfig& eqConfig)
             DebugLogUtil::LogWarning("propertyStrList length is less than 2");
             continue;
         }
-        // A property named twice keeps its first value; the tables never repeat one.
-        dict.emplace(static_cast<PropertyTypeEnum>(ConfigUtil::ParseInt(fields[0])), ConfigUtil::ParseFloat(fields[1]));
+        // A property named twice keeps its first value, so one bad entry does not sink the piece.
+        const auto type = static_cast<PropertyTypeEnum>(ConfigUtil::ParseInt(fields[0]));
+        if (!dict.emplace(type, ConfigUtil::ParseFloat(fields[1])).second)
+            DebugLogUtil::LogWarning("property " + fields[0] + " named twice in eq " + std::to_string(eqConfig.id) +
+                                     ", first value kept");
     }
     eqConfig.basePropertyDict = std::move(dict);
     return *eqConfig.basePropertyDict;

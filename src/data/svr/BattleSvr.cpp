@@ -1,5 +1,7 @@
 #include "data/svr/BattleSvr.h"
 
+#include <algorithm>
+
 #include "data/config/BattleModuleConfig.h"
 #include "data/config/SaveDataPath.h"
 #include "data/svr/DailyReset.h"
@@ -35,7 +37,8 @@ void BattleSvr::TryResetReviveTime() {
 }
 
 int BattleSvr::NormalStateRevive() {
-    userBattleData.todayRemainNormalStageReviveTime -= 1;
+    // Out of revives already (or a stale negative record): stay at 0 rather than owe one.
+    userBattleData.todayRemainNormalStageReviveTime = std::max(0, userBattleData.todayRemainNormalStageReviveTime - 1);
     DebugLogUtil::Log("remain revive time" + std::to_string(userBattleData.todayRemainNormalStageReviveTime));
     MainSvr::instance().SaveAllLocalData();
     return userBattleData.todayRemainNormalStageReviveTime;

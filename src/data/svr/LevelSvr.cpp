@@ -51,18 +51,30 @@ std::shared_ptr<LevelConfig> LevelSvr::GetLastLevelConfig() {
 
 std::vector<ItemData> LevelSvr::LevelWin(const LevelConfig& levelConfig) {
     if (!levelConfig.isMainStage()) return {};
-    userLevelData.curLevel += 1;
+    int nextChapter = userLevelData.curChapter;
+    int nextLevel = userLevelData.curLevel + 1;
     auto chapter = LevelConfigMgr::instance().GetChapterConfigById(userLevelData.curChapter);
     std::vector<ItemData> rewards = levelConfig.GetLevelFinalReward();
     auto chest = levelConfig.GetChest();
+    bool chapterDone = false;
     if (!chapter || chapter->levelCount <= 0) {
         // Without a chapter row the stage count is unknown: stay in the chapter.
         DebugLogUtil::LogWarning(
             Format("LevelWin: no stage count for chapter {0}", {std::to_string(userLevelData.curChapter)}));
-    } else if (userLevelData.curLevel > chapter->levelCount) {
-        userLevelData.curChapter += 1;
-        userLevelData.curLevel = 1;
-        SvrEvent::ChapterFinish.Invoke(userLevelData.curChapter);
+    } else if (nextLevel > chapter->levelCount) {
+        nextChapter += 1;
+        nextLevel = 1;
+        chapterDone = true;
+    }
+    // Saving a stage that has no configuration would make every later start fail,
+    // so past the last stage the progress stays and that stage can be played again.
+    if (LevelConfigMgr::instance().GetLevelConfig(nextChapter, nextLevel)) {
+        userLevelData.curChapter = nextChapter;
+        userLevelData.curLevel = nextLevel;
+        if (chapterDone) SvrEvent::ChapterFinish.Invoke(userLevelData.curChapter);
+    } else {
+        DebugLogUtil::LogWarning(Format("LevelWin: no stage {0}-{1}, progress stays",
+                                        {std::to_string(nextChapter), std::to_string(nextLevel)}));
     }
     if (chest) {
         if (chest->GetIsAuto()) ModelExpond::AddItem(rewards, chest->OpenChest(OfflineEarnSvr::instance().GetOfflineEarnRate()));

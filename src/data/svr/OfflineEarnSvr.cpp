@@ -141,13 +141,18 @@ std::vector<ItemData> OfflineEarnSvr::ReceiveFreeQuickOfflineEarn() {
 }
 
 std::vector<ItemData> OfflineEarnSvr::ReceiveAdQuickOfflineEarn() {
-    auto list = ReceiveOnceQuickOfflineEarnReward();
+    // The amount belongs to this use, but the use is counted before the save that grants it,
+    // so a restart cannot hand out the same use twice.
+    const int q = GetQuickOfflineEarnMinute();
     userOfflineEarnSvrData.todayQuickOfflineEarnTime += 1;
-    return list;
+    return GrantQuickOfflineEarnReward(q);
 }
 
 std::vector<ItemData> OfflineEarnSvr::ReceiveOnceQuickOfflineEarnReward() {
-    const int q = GetQuickOfflineEarnMinute();
+    return GrantQuickOfflineEarnReward(GetQuickOfflineEarnMinute());
+}
+
+std::vector<ItemData> OfflineEarnSvr::GrantQuickOfflineEarnReward(int q) {
     std::vector<ItemData> list{ItemData::InsCoinItemData(q * GetOfflineEachMinuteGetCoin()),
                                ItemData::InsEnhanceResItemData(GetOfflineEachMinuteGetEnhanceRes() * q)};
     ItemSvr::instance().GainItem(list);

@@ -49,6 +49,11 @@ public:
     // The window offers it only while GetTodayRemainQuickOfflineEarnTime is above 0.
     std::vector<ItemData> ReceiveAdQuickOfflineEarn();
     std::vector<ItemData> ReceiveOnceQuickOfflineEarnReward();
+
+private:
+    std::vector<ItemData> GrantQuickOfflineEarnReward(int minute);
+
+public:
     std::vector<int> GetOfflineLineBattleDropItemIdList() const { return offlineLineBattleDropItemIdList; }
 
     static int CoinPerMinuteAtLevel(int level);
