@@ -6,8 +6,10 @@
 #include "battle/role/RoleBase.h"
 #include "data/model/BuffCustomData.h"
 #include "data/model/HitData.h"
+#include "data/model/ModelExpond.h"
 #include "data/model/RoleStateValueMgr.h"
 #include "data/model/SkillEffectData.h"
+#include "framework/ObjPoolMgr.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
@@ -144,3 +146,10 @@ TEST(HitDataTest, SmallRecords) {
 
 }  // namespace
 }  // namespace game
+
+TEST(HitDataPool, FreeGivesARecordBackForTheNextTaker) {
+    game::HitData* hit = game::ObjPoolMgr::hitDataObjPool.Get();
+    game::ModelExpond::Free(hit);
+    EXPECT_EQ(game::ObjPoolMgr::hitDataObjPool.Get(), hit) << "last in, first out";
+    game::ModelExpond::Free(hit);
+}

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/model/HitData.h"
+#include "framework/ObjPoolMgr.h"
+
 #include "data/config/ConfigUtil.h"
 #include "data/config/EqBreakThroughConfigMgr.h"
 #include "data/config/EqEnhanceConfigMgr.h"
@@ -424,5 +427,7 @@ std::shared_ptr<MonsterRoleData> ModelExpond::ConvertToRoleData(
     if (UsesModelList(passiveSkillIdList)) data->passiveSkillIdList = model->passiveSkillIdList;
     return data;
 }
+
+void ModelExpond::Free(HitData* hitData) { ObjPoolMgr::hitDataObjPool.Free(hitData); }
 
 }  // namespace game

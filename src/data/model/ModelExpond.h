@@ -22,6 +22,8 @@
 
 namespace game {
 
+struct HitData;
+
 struct EqData;
 struct MonsterRoleData;
 
@@ -90,6 +92,9 @@ struct ModelExpond {
         const std::shared_ptr<MonsterModelConfig>& model, const RolePropertyData& property, MonsterLevelType levelType,
         CampEnum camp, RoleTypeEnum roleType, int normalAtkSkillId, int ctrlSkillId,
         const std::vector<int>& activeSkillIdList, const std::vector<int>& passiveSkillIdList);
+
+    // Gives a hit record back to its pool; the battle keeps its records, so nothing calls it.
+    static void Free(HitData* hitData);
 };
 
 }  // namespace game
