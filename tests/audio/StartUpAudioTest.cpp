@@ -7,6 +7,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "../config/ConfigTestSupport.h"
 #include "data/svr/MainSvr.h"
 #include "data/svr/UserSvr.h"
 #include "foundation/EnumNames.h"
@@ -33,15 +34,7 @@ using Kind = platform::AudioRecord::Kind;
 class StartUpAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto src = std::make_shared<platform::MemoryResourceSource>();
-        for (const char* list : {"hero_property_config/hero_property_config", "eq_enhance_config/eq_enhance_config",
-                                 "eq_break_through_config/eq_break_through_config",
-                                 "enhance_and_break_through_need_res_config/enhance_and_break_through_need_res_config",
-                                 "main_task_config/main_task_config", "main_task_config/main_task_chest_reward_config",
-                                 "entrust_task_config/entrust_task_config",
-                                 "shop_every_day_selection_config/shop_every_day_selection_config"})
-            src->Add(std::string("Config/") + list + ".json", "[]");
-        src->Add("Config/shop_two_chest_config/shop_two_chest_config.json", "{}");
+        auto src = game::test::EmptyEagerTablesSource();
         // The generated sounds, as shipped.
         fs::path assets(GAME_SOURCE_ASSETS_DIR);
         for (auto& e : fs::recursive_directory_iterator(assets / "Audio")) {

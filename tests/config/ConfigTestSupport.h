@@ -73,6 +73,20 @@ inline void ResetConfigManagers() {
     SkillConfigMgr::instance() = SkillConfigMgr();
 }
 
+// The tables start-up loads eagerly, present and empty: for tests of the start-up itself.
+inline std::shared_ptr<platform::MemoryResourceSource> EmptyEagerTablesSource() {
+    auto src = std::make_shared<platform::MemoryResourceSource>();
+    for (const char* list : {"hero_property_config/hero_property_config", "eq_enhance_config/eq_enhance_config",
+                             "eq_break_through_config/eq_break_through_config",
+                             "enhance_and_break_through_need_res_config/enhance_and_break_through_need_res_config",
+                             "main_task_config/main_task_config", "main_task_config/main_task_chest_reward_config",
+                             "entrust_task_config/entrust_task_config",
+                             "shop_every_day_selection_config/shop_every_day_selection_config"})
+        src->Add(std::string("Config/") + list + ".json", "[]");
+    src->Add("Config/shop_two_chest_config/shop_two_chest_config.json", "{}");
+    return src;
+}
+
 class ConfigFixture : public ::testing::Test {
 protected:
     void SetUp() override {

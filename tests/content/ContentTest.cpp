@@ -19,6 +19,7 @@
 #include <tuple>
 #include <vector>
 
+#include "../config/ConfigTestSupport.h"
 #include "data/config/BuffConfigMgr.h"
 #include "data/config/ChestConfigMgr.h"
 #include "data/config/ConfigUtil.h"
@@ -295,28 +296,7 @@ std::string Path(const std::string& folder, int id) { return "Config/" + folder 
 // The fixture: managers started clean over the real assets folder
 // ---------------------------------------------------------------------------------------------
 
-void ResetManagers() {
-    BuffConfigMgr::instance() = BuffConfigMgr();
-    ChestConfigMgr::instance() = ChestConfigMgr();
-    EnhanceAndBreakThroughNeedResConfigMgr::instance() = EnhanceAndBreakThroughNeedResConfigMgr();
-    EntrustMonsterBaseValueConfigMgr::instance() = EntrustMonsterBaseValueConfigMgr();
-    EntrustMosnterPropertyComputedCoefficientConfigMgr::instance() =
-        EntrustMosnterPropertyComputedCoefficientConfigMgr();
-    EntrustRewardConfigMgr::instance() = EntrustRewardConfigMgr();
-    EntrustTaskConfigMgr::instance() = EntrustTaskConfigMgr();
-    EqBreakThroughConfigMgr::instance() = EqBreakThroughConfigMgr();
-    EqConfigMgr::instance() = EqConfigMgr();
-    EqEnhanceConfigMgr::instance() = EqEnhanceConfigMgr();
-    EqPieceConfigMgr::instance() = EqPieceConfigMgr();
-    HeroPropertyConfigMgr::instance() = HeroPropertyConfigMgr();
-    ItemConfigMgr::instance() = ItemConfigMgr();
-    LevelConfigMgr::instance() = LevelConfigMgr();
-    MainTaskConfigMgr::instance() = MainTaskConfigMgr();
-    MonsterConfigMgr::instance() = MonsterConfigMgr();
-    MonsterModelConfigMgr::instance() = MonsterModelConfigMgr();
-    ShopConfigMgr::instance() = ShopConfigMgr();
-    SkillConfigMgr::instance() = SkillConfigMgr();
-}
+void ResetManagers() { game::test::ResetConfigManagers(); }
 
 class Content : public ::testing::Test {
 protected:

@@ -38,15 +38,7 @@ protected:
         // Records cached by earlier tests would give the new game equipment views without tables.
         game::test::ResetConfigManagers();
         // The start-up loads the eager tables; these tests need them present, not filled.
-        auto src = std::make_shared<platform::MemoryResourceSource>();
-        for (const char* list : {"hero_property_config/hero_property_config", "eq_enhance_config/eq_enhance_config",
-                                 "eq_break_through_config/eq_break_through_config",
-                                 "enhance_and_break_through_need_res_config/enhance_and_break_through_need_res_config",
-                                 "main_task_config/main_task_config", "main_task_config/main_task_chest_reward_config",
-                                 "entrust_task_config/entrust_task_config",
-                                 "shop_every_day_selection_config/shop_every_day_selection_config"})
-            src->Add(std::string("Config/") + list + ".json", "[]");
-        src->Add("Config/shop_two_chest_config/shop_two_chest_config.json", "{}");
+        auto src = game::test::EmptyEagerTablesSource();
         platform::Resources::SetSource(src);
         // Start-up brings the services up, which save into the storage folder.
         storage = (std::filesystem::temp_directory_path() /
