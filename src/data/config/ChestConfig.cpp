@@ -42,22 +42,25 @@ std::vector<ItemData> OpenOneByWeight(const std::vector<ChestConfigReward>& list
 
 }  // namespace
 
-const std::vector<ChestConfigReward>& ChestConfig::GetRewardList() const {
-    if (rewardList) return *rewardList;
+std::vector<ChestConfigReward> ChestConfigReward::ParseList(std::string_view text, size_t minFields) {
     std::vector<ChestConfigReward> list;
-    for (const auto& entry : ConfigUtil::Split(reward, '|')) {
+    for (const auto& entry : ConfigUtil::Split(text, '|')) {
         auto fields = ConfigUtil::Split(entry, ',');
-        if (fields.size() < 4) {
+        if (fields.size() < minFields) {
             DebugLogUtil::LogError("propertyStrList length is less than 2");
             continue;
         }
-        // The fourth field has no effect.
         ChestConfigReward item;
         item.itemData = ItemData::InsItemData(ConfigUtil::ParseInt(fields[0]), ConfigUtil::ParseInt(fields[1]), 1);
         item.weight = ConfigUtil::ParseInt(fields[2]);
         list.push_back(item);
     }
-    rewardList = std::move(list);
+    return list;
+}
+
+const std::vector<ChestConfigReward>& ChestConfig::GetRewardList() const {
+    // A chest entry carries a fourth field, which has no effect.
+    if (!rewardList) rewardList = ChestConfigReward::ParseList(reward, 4);
     return *rewardList;
 }
 

@@ -53,18 +53,7 @@ std::optional<ItemData> ShopTwoChestConfig::OpenSilverChest() const {
 }
 
 void ShopTwoChestConfig::PastChestContent(std::string_view text, std::vector<ChestConfigReward>& list) {
-    list = {};
-    for (const auto& entry : ConfigUtil::Split(text, '|')) {
-        auto fields = ConfigUtil::Split(entry, ',');
-        if (fields.size() < 3) {
-            DebugLogUtil::LogError("propertyStrList length is less than 2");
-            continue;
-        }
-        ChestConfigReward item;
-        item.itemData = ItemData::InsItemData(ConfigUtil::ParseInt(fields[0]), ConfigUtil::ParseInt(fields[1]), 1);
-        item.weight = ConfigUtil::ParseInt(fields[2]);
-        list.push_back(item);
-    }
+    list = ChestConfigReward::ParseList(text, 3);
 }
 
 std::optional<ItemData> ShopTwoChestConfig::ComputedWeightToOpenChest(const std::vector<ChestConfigReward>& list) {
