@@ -3,6 +3,7 @@
 // views, and the level operations (enhance, one-click enhance, break-through). Quality-up,
 // recast and resolve join here; the compose draw is below.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "data/config/EqBreakThroughConfig.h"
@@ -82,6 +83,13 @@ public:
     bool CheckIsLowestLevelEqCanEnhance();
     static float GetEqPropertyAfterEnhanceByLevel(PropertyTypeEnum propertyType, int level, float originValue,
                                                   EqType eqType, int eqSubType);
+
+    // Quality-up, recast and resolve (EqSvrQuality.cpp). An empty optional stands for "nothing".
+    // Gains the refund; null for an empty list. Does not save.
+    std::optional<std::vector<ItemData>> ResolveEq(const std::vector<std::shared_ptr<EqData>>& resolveEqList);
+    // Resolves the N pieces among freshly gained records; null when none qualifies.
+    std::optional<std::vector<ItemData>> ResolveNEqInUserItemList(
+        const std::vector<std::shared_ptr<UserItem>>& userItemList);
 
     // One random piece of quality R or SR for one fragment compose, gained into the inventory
     // (no GainEq event). Null for other qualities or when the draw table gives nothing usable.

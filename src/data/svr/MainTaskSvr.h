@@ -21,6 +21,10 @@ public:
     void BindEvent() {}
     // Stub: the unlock pass (first task of every type unlocked at the current stage) joins here.
     void OnUserLevelWinAndUnlockMainTask() {}
+    // Stub: any held task finished and not yet claimed.
+    bool HasFinishButNotReceiveRewardTask() const { return false; }
+    // Stub: the stars reach the current star chest's need.
+    bool IsMainTaskChestStarFull() const { return false; }
 };
 
 }  // namespace game

@@ -24,6 +24,10 @@ public:
     void RefreshEveryDaySelection() {}
     // Stub: redraws the selection when its 7200 s have run out, once the shop rules exist.
     void TryAutoRefreshSelectionGood() {}
+    // Stub: the cat's free gift untaken, or an advert gift left and its cooldown over.
+    bool HasCatDiamondCanReceive() const { return false; }
+    // Stub: the free gold chest is due, or a ticket is owned.
+    bool GetHasFreeGoldChestOrTicket() const { return false; }
 };
 
 }  // namespace game
