@@ -5,6 +5,7 @@
 
 #include "battle/role/RoleBase.h"
 #include "battle/role/RoleBuffMgr.h"
+#include "data/model/ClassRolePropertyInBattleMgrExpand.h"
 #include "data/model/HitData.h"
 #include "data/model/RoleStateValueMgr.h"
 #include "foundation/BattleValueComputedUtil.h"
@@ -147,6 +148,21 @@ TEST(RoleStateValueMgrTest, ShieldsAbsorbOldestFirstAndClearOnDeath) {
     store.Hit(Damage(1000));
     EXPECT_EQ(store.roleBuffMgr.GetCurHpShield(), 0);
     EXPECT_EQ(store.roleDieEvent.ListenerCount(), 0u);  // the buff manager unbound itself
+}
+
+TEST(RoleStateValueMgrTest, BattleReaderKnowsOnlyHpToAttackSpeedAndDistance) {
+    RoleStateValueMgr store;
+    store.Init(nullptr, Base(), WeaponType::None, ArmorType::None, nullptr);
+    for (int i = 1; i <= 21; ++i) store.AssignPropertyValueByPropertyName(static_cast<PropertyTypeEnum>(i), 7);
+    platform::LogCapture log;
+    for (int i = 0; i <= 21; ++i) {
+        const bool known = (i >= 1 && i <= 9) || i == 11;
+        EXPECT_EQ(ClassRolePropertyInBattleMgrExpand::GetPropertyByPropertyName(store, static_cast<PropertyTypeEnum>(i)),
+                  known ? 7 : 0)
+            << i;
+    }
+    EXPECT_EQ(log.CountContaining("GetPropertyByPropertyName error, property name is: "), 12);
+    EXPECT_TRUE(log.Contains("GetPropertyByPropertyName error, property name is: AtkInterval"));
 }
 
 TEST(RoleStateValueMgrTest, BattleValueUsesTheWeaponSpeedRate) {

@@ -131,8 +131,12 @@ TEST_F(LevelSvrTest, ProgressStopsAtTheLastExistingStage) {
         EXPECT_EQ(items.GetOwnItemNumById(50001), coinBefore + 10) << at;
         EXPECT_NE(level.GetCurLevelConfig(), nullptr) << at;
     }
-    // Winning the last stage again still leaves a stage that starts after a restart.
+    // Winning the last stage again still leaves a stage that starts after a restart; probing
+    // for the stage after it is not a missing-record error.
+    platform::LogCapture log;
     level.LevelWin(Stage(3, 12, LevelType::Boss, ""));
+    EXPECT_EQ(log.CountContaining("== null"), 0);
+    EXPECT_TRUE(log.Contains("LevelWin: no stage 4-1, progress stays"));
     Restart();
     EXPECT_EQ(level.GetCurChpaterId(), 3);
     EXPECT_EQ(level.GetCurLevelId(), 12);

@@ -12,21 +12,25 @@ LevelConfigMgr& LevelConfigMgr::instance() {
     return mgr;
 }
 
-std::shared_ptr<LevelConfig> LevelConfigMgr::GetLevelConfig(int chapterId, int levelId) {
+std::shared_ptr<LevelConfig> LevelConfigMgr::FindLevelConfig(int chapterId, int levelId) {
     std::string chapter = std::to_string(chapterId);
     std::string level = std::to_string(levelId);
     std::string key = Format("{0}_{1}", {chapter, level});
-    std::shared_ptr<LevelConfig> config;
-    if (auto it = levelConfigDict.find(key); it != levelConfigDict.end()) {
-        config = it->second;
-    } else {
-        config = ConfigUtil::LoadRecord<LevelConfig>(
-            Format("{0}level_{1}_{2}", {ConfigPathConfig::LEVEL_PATH, chapter, level}));
-        if (!config) {
-            DebugLogUtil::LogError(Format("level config: {0}_{1} == null", {chapter, level}));
-            return nullptr;
-        }
-        levelConfigDict.emplace(key, config);
+    if (auto it = levelConfigDict.find(key); it != levelConfigDict.end()) return it->second;
+    auto config = ConfigUtil::LoadRecord<LevelConfig>(
+        Format("{0}level_{1}_{2}", {ConfigPathConfig::LEVEL_PATH, chapter, level}));
+    if (config) levelConfigDict.emplace(key, config);
+    return config;
+}
+
+bool LevelConfigMgr::HasLevelConfig(int chapterId, int levelId) { return FindLevelConfig(chapterId, levelId) != nullptr; }
+
+std::shared_ptr<LevelConfig> LevelConfigMgr::GetLevelConfig(int chapterId, int levelId) {
+    auto config = FindLevelConfig(chapterId, levelId);
+    if (!config) {
+        DebugLogUtil::LogError(
+            Format("level config: {0}_{1} == null", {std::to_string(chapterId), std::to_string(levelId)}));
+        return nullptr;
     }
     return config->Clone<LevelConfig>();
 }

@@ -19,12 +19,18 @@ public:
     std::vector<std::shared_ptr<ChapterConfig>> chapterConfigList;
 
     void Init() {}
+    // Whether the stage has a record, without the missing-record error (a probe for the stage after the last).
+    bool HasLevelConfig(int chapterId, int levelId);
     // A new copy each call; null, with an error, when the stage has no record.
     std::shared_ptr<LevelConfig> GetLevelConfig(int chapterId, int levelId);
     // A new copy, not yet bound to a task; null, with an error, when missing.
     std::shared_ptr<EntrustLevelConfig> GetEntrustLevelConfig(int id);
     // Row id-1 of the freshly read list; the last row, with an error, above its end.
     std::shared_ptr<ChapterConfig> GetChapterConfigById(int id);
+
+private:
+    // The cached shared record, loaded on first use; null when there is none.
+    std::shared_ptr<LevelConfig> FindLevelConfig(int chapterId, int levelId);
 };
 
 }  // namespace game

@@ -68,7 +68,7 @@ std::vector<ItemData> LevelSvr::LevelWin(const LevelConfig& levelConfig) {
     }
     // Saving a stage that has no configuration would make every later start fail,
     // so past the last stage the progress stays and that stage can be played again.
-    if (LevelConfigMgr::instance().GetLevelConfig(nextChapter, nextLevel)) {
+    if (LevelConfigMgr::instance().HasLevelConfig(nextChapter, nextLevel)) {
         userLevelData.curChapter = nextChapter;
         userLevelData.curLevel = nextLevel;
         if (chapterDone) SvrEvent::ChapterFinish.Invoke(userLevelData.curChapter);
