@@ -9,6 +9,7 @@
 #include "data/svr/BattleSvr.h"
 #include "data/svr/EntrustSvr.h"
 #include "data/svr/EqSvr.h"
+#include "data/svr/HeroPropertySvr.h"
 #include "data/svr/ItemSvr.h"
 #include "data/svr/LevelSvr.h"
 #include "data/svr/MainTaskSvr.h"
@@ -305,13 +306,15 @@ TEST_F(UserSvrTest, TheReportFormAndItsStorage) {
     ShopSvr::instance().userShopData.totalOpenSilverChestTime = 6;
     MainSvr::instance().SaveAllLocalData();
 
+    HeroPropertySvr::instance().curBattleValue = 12345;  // stale: the report recomputes it
     StringDict form = MainSvr::instance().BuildReportForm();
     std::vector<std::string> keys;
     for (const auto& [k, v] : form) keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<std::string>{"userId", "battleValue", "diamond", "chapter", "level", "seeAdTime",
                                               "silverChestTime", "goldChestTime", "userStorage"}));
     EXPECT_EQ(*form.Find("userId"), UserSvr::instance().GetUserId());
-    EXPECT_EQ(*form.Find("battleValue"), "0") << "the hero service computes none yet";
+    EXPECT_EQ(*form.Find("battleValue"), std::to_string(HeroPropertySvr::instance().GetHeroCurBattleValue()));
+    EXPECT_NE(*form.Find("battleValue"), "12345");
     EXPECT_EQ(*form.Find("diamond"), std::to_string(UserSvr::instance().GetCurDiamond()));
     EXPECT_EQ(*form.Find("chapter"), "2");
     EXPECT_EQ(*form.Find("level"), "1");

@@ -96,9 +96,9 @@ StringDict MainSvr::BuildReportForm() {
     const UserData& user = UserSvr::instance().userData;
     const UserLevelData& stage = LevelSvr::instance().userLevelData;
     const UserShopData& shop = ShopSvr::instance().userShopData;
-    // The hero service keeps no computed battle value yet (-1); reported as 0 until it does.
-    int battleValue = HeroPropertySvr::instance().curBattleValue;
-    if (battleValue < 0) battleValue = 0;
+    HeroPropertySvr& hero = HeroPropertySvr::instance();
+    hero.ComputedHeroCurBattleValue();
+    const int battleValue = hero.curBattleValue;
     StringDict form;
     form.Set("userId", user.userId);
     form.Set("battleValue", std::to_string(battleValue));
