@@ -27,16 +27,6 @@ struct EqEvents {
     }
 };
 
-// Every level costs 10 coin and 1 enhance stone; the break-through levels add 5 break-through stones.
-std::string CostTableJson(int rows) {
-    std::string json = "[";
-    for (int l = 1; l <= rows; ++l) {
-        if (l > 1) json += ",";
-        json += "{\"level\":" + std::to_string(l) + ",\"coin\":10,\"enhanceRes\":1,\"breakThroughRes\":" +
-                std::to_string(l % 20 == 0 ? 5 : 0) + "}";
-    }
-    return json + "]";
-}
 
 class EqSvrTest : public SvrFixture {
 protected:

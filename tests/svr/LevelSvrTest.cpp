@@ -23,13 +23,6 @@ protected:
         Restart();
     }
 
-    void AddStage(int chapter, int stage) {
-        const std::string c = std::to_string(chapter), l = std::to_string(stage);
-        AddConfig("Config/level_config/level_" + c + "_" + l,
-                  R"({"levelId":)" + l + R"(,"chapterId":)" + c +
-                      R"(,"levelType":1,"displayMonster":[],"monsterAppear":"","reward":"","time":120,)"
-                      R"("chestId":-1,"winRule":1,"value1":0,"value2":0,"bgId":1})");
-    }
 
     LevelConfig Stage(int chapter, int level, LevelType type, const std::string& reward, int chestId = -1) {
         LevelConfig c;

@@ -1,6 +1,7 @@
 // Offline earnings: rates, the 12-hour cap, chests, the clock, and the quick grants.
 #include "SvrTestSupport.h"
 #include "data/config/ChestConfigMgr.h"
+#include "data/svr/EqSvr.h"
 #include "data/svr/ItemSvr.h"
 #include "data/svr/OfflineEarnSvr.h"
 #include "data/svr/UserSvr.h"
@@ -50,7 +51,7 @@ TEST_F(OfflineEarnSvrTest, FortyFiveMinutesAtLevelOne) {
     Elapse(45 * 60);
     int eventCoin = -1;
     SvrEvent::OffLineGetCoin.AddListener(this, "t", [&](int c) { eventCoin = c; });
-    std::vector<ItemData> resolved;
+    std::optional<std::vector<ItemData>> resolved;
     auto list = svr.ReceiveOfflineEarn(resolved);
     SvrEvent::OffLineGetCoin.RemoveListenersOf(this);
     EXPECT_EQ(Find(list, 50001), 315);
@@ -68,7 +69,7 @@ TEST_F(OfflineEarnSvrTest, TwentyHoursAreCappedAtTwelve) {
     EXPECT_EQ(svr.GetOfflineMinute(), 1200);
     EXPECT_EQ(svr.GetOfflineMinuteAfterLimit12Hour(), 720);
     EXPECT_EQ(svr.GetOfflineTotalGetCoin(), 18000);
-    std::vector<ItemData> resolved;
+    std::optional<std::vector<ItemData>> resolved;
     auto list = svr.ReceiveOfflineEarn(resolved);
     EXPECT_EQ(Find(list, 50001), 18000);
     EXPECT_EQ(Find(list, 52001), 8640);
@@ -77,7 +78,7 @@ TEST_F(OfflineEarnSvrTest, TwentyHoursAreCappedAtTwelve) {
 
 TEST_F(OfflineEarnSvrTest, UnderAMinuteGivesNothingAndKeepsTheClock) {
     Elapse(59);
-    std::vector<ItemData> resolved;
+    std::optional<std::vector<ItemData>> resolved;
     EXPECT_TRUE(svr.ReceiveOfflineEarn(resolved).empty());
     EXPECT_EQ(svr.userOfflineEarnSvrData.lastSaveTimeStamp, kStart);
     EXPECT_EQ(svr.GetTotalReceiveOfflineEarnTime(), 0);
@@ -95,7 +96,7 @@ TEST_F(OfflineEarnSvrTest, SavedClockFromTheFutureOrAgesAgoIsClamped) {
     for (const Case& c : cases) {
         svr.userOfflineEarnSvrData.lastSaveTimeStamp = c.stored;
         EXPECT_EQ(svr.GetOfflineMinuteAfterLimit12Hour(), c.minutes);
-        std::vector<ItemData> resolved;
+        std::optional<std::vector<ItemData>> resolved;
         auto list = svr.ReceiveOfflineEarn(resolved);
         EXPECT_EQ(Find(list, 50001), c.minutes * 7) << c.stored;
         EXPECT_GE(Find(list, 52001), 0);
@@ -151,6 +152,52 @@ TEST_F(OfflineEarnSvrTest, OfflineEarnChestUsesTheRealRate) {
     auto items = chest->OpenChest(svr.GetOfflineEarnRate());
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].num, 2 * 60 * 25);
+}
+
+TEST_F(OfflineEarnSvrTest, AutoResolveTurnsTheGainedNPiecesIntoTheirRefund) {
+    // The offline chest also gives one N weapon per opening.
+    AddConfig("Config/chest_config/51002",
+              R"({"id":51002,"chestType":1,"isAuto":1,"reward":"20002,1,10000,0|53001,1,10000,0"})");
+    struct Row { bool autoResolve; };
+    const Row rows[] = {{true}, {false}};
+    int64_t at = 0;
+    for (const Row& r : rows) {
+        EqSvr::instance().userEqData.isAutoResolveNEq = r.autoResolve;
+        Level(1);
+        at += 45 * 60;
+        Elapse(at);
+        const size_t piecesBefore = ItemSvr::instance().ListOwnEqItemData().size();
+        const int coinBefore = Own(50001);
+        std::optional<std::vector<ItemData>> resolved = std::vector<ItemData>{ItemData::InsDiamondItemData(1)};
+
+        auto list = svr.ReceiveOfflineEarn(resolved);
+
+        EXPECT_EQ(Find(list, 20002), 1) << r.autoResolve;  // the list shows what was gained
+        ASSERT_TRUE(resolved.has_value()) << r.autoResolve;
+        const size_t piecesAfter = ItemSvr::instance().ListOwnEqItemData().size();
+        if (r.autoResolve) {
+            EXPECT_EQ(Find(*resolved, 50001), 50);
+            EXPECT_EQ(Find(*resolved, 52002), 10);
+            EXPECT_EQ(Find(*resolved, 50002), 0);
+            EXPECT_EQ(piecesAfter, piecesBefore);
+            EXPECT_EQ(Own(50001), coinBefore + 315 + 50);
+        } else {
+            EXPECT_EQ(Find(*resolved, 50002), 1);  // left as passed
+            EXPECT_EQ(piecesAfter, piecesBefore + 1);
+            EXPECT_EQ(Own(50001), coinBefore + 315);
+        }
+    }
+}
+
+TEST_F(OfflineEarnSvrTest, AutoResolveWithNoNPieceLeavesNothing) {
+    EqSvr::instance().userEqData.isAutoResolveNEq = true;
+    Level(1);
+    Elapse(45 * 60);
+    std::optional<std::vector<ItemData>> resolved = std::vector<ItemData>{ItemData::InsDiamondItemData(1)};
+    auto list = svr.ReceiveOfflineEarn(resolved);
+    EXPECT_EQ(Find(list, 53001), 1);
+    EXPECT_FALSE(resolved.has_value());  // the resolve found nothing to do
+    EXPECT_EQ(Own(53001), 1);
 }
 
 }  // namespace

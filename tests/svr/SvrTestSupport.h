@@ -62,6 +62,17 @@ inline std::string ItemConfigJson(int id, const std::string& name, int quality) 
            ",\"icon\":\"\",\"desc\":\"\",\"type\":0,\"subType\":0,\"tag\":\"\"}";
 }
 
+// Every level costs 10 coin and 1 enhance stone; levels 20, 40, ... add 5 break-through stones.
+inline std::string CostTableJson(int rows) {
+    std::string json = "[";
+    for (int l = 1; l <= rows; ++l) {
+        if (l > 1) json += ",";
+        json += "{\"level\":" + std::to_string(l) + ",\"coin\":10,\"enhanceRes\":1,\"breakThroughRes\":" +
+                std::to_string(l % 20 == 0 ? 5 : 0) + "}";
+    }
+    return json + "]";
+}
+
 class SvrFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -121,6 +132,15 @@ protected:
     }
 
     void SetNow(int64_t utcMs) { clock_.emplace(utcMs); }
+
+    // A normal stage of two minutes without monsters, reward or chest.
+    void AddStage(int chapter, int stage) {
+        const std::string c = std::to_string(chapter), l = std::to_string(stage);
+        AddConfig("Config/level_config/level_" + c + "_" + l,
+                  R"({"levelId":)" + l + R"(,"chapterId":)" + c +
+                      R"(,"levelType":1,"displayMonster":[],"monsterAppear":"","reward":"","time":120,)"
+                      R"("chestId":-1,"winRule":1,"value1":0,"value2":0,"bgId":1})");
+    }
 
     fs::path SvrDir() const { return root / "Storage" / "svr"; }
     fs::path FileOf(const std::string& storePath) const { return root / "Storage" / storePath; }

@@ -16,6 +16,8 @@
 
 namespace game {
 
+struct EqQualityUpRuleConfig;
+
 class EqSvr : public ISvr {
 public:
     static EqSvr& instance();
@@ -85,6 +87,26 @@ public:
                                                   EqType eqType, int eqSubType);
 
     // Quality-up, recast and resolve (EqSvrQuality.cpp). An empty optional stands for "nothing".
+    // Whether the rule of the piece's saved quality allows a quality-up (never N or SSP).
+    bool CheckIsCanQualityUp(const EqData& eqData);
+    // Whether eq2 may serve as material for eq1: eq1's rule, eq2's quality, same type and sub-type.
+    bool CheckIsEqCanUseForOtherEqQualityUp(const EqData& eq1, const EqData& eq2);
+    // One material per rule entry, each of the quality of some entry (entries are not used up).
+    bool CheckIsQualityConformToRuleWhenQualityUp(const EqQualityUpRuleConfig& ruleConfig,
+                                                  const std::vector<std::shared_ptr<EqData>>& eqDataForMaterial);
+    // Every material of the target's type and sub-type; true for none.
+    bool CheckIsEqTypeConformToRule(const EqData& qualityUpEq,
+                                    const std::vector<std::shared_ptr<EqData>>& eqDataForMaterial);
+    // All checks come first: on false nothing changed and recastGetItemList stays unset. Otherwise
+    // it holds the refunds of the materials that were recast before being consumed.
+    bool EqQualityUp(const std::shared_ptr<EqData>& eqData, const std::vector<std::shared_ptr<EqData>>& eqForMaterial,
+                     std::optional<std::vector<ItemData>>& recastGetItemList);
+    // The enhance costs of levels 1 .. level - 1.
+    std::vector<ItemData> GetRecastGetRes(const EqData& eqData);
+    // Back to level 1 for the refund, gained and saved; null below level 2.
+    std::optional<std::vector<ItemData>> RecastEq(const std::shared_ptr<EqData>& eqData);
+    // Coin, break-through material, enhance material, each only when not 0.
+    std::vector<ItemData> GetEqResolveGetRes(const std::vector<std::shared_ptr<EqData>>& resolveEqList);
     // Gains the refund; null for an empty list. Does not save.
     std::optional<std::vector<ItemData>> ResolveEq(const std::vector<std::shared_ptr<EqData>>& resolveEqList);
     // Resolves the N pieces among freshly gained records; null when none qualifies.

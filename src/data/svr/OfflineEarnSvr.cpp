@@ -9,6 +9,7 @@
 #include "data/config/SaveDataPath.h"
 #include "data/svr/DailyReset.h"
 #include "data/model/ModelExpond.h"
+#include "data/svr/EqSvr.h"
 #include "data/svr/ItemSvr.h"
 #include "data/svr/MainSvr.h"
 #include "data/svr/SvrStore.h"
@@ -96,7 +97,7 @@ OfflineEarnRate OfflineEarnSvr::GetOfflineEarnRate() const {
     return {GetOfflineEachMinuteGetCoin(), GetOfflineEachMinuteGetEnhanceRes()};
 }
 
-std::vector<ItemData> OfflineEarnSvr::ReceiveOfflineEarn(std::vector<ItemData>& /*resolveNEqgetItem*/) {
+std::vector<ItemData> OfflineEarnSvr::ReceiveOfflineEarn(std::optional<std::vector<ItemData>>& resolveNEqgetItem) {
     // Clamped before narrowing: a save from the future gives 0, a very old one 12 hours.
     const int64_t sec = std::clamp<int64_t>(GetOfflineSec(), 0, CapSec());
     const int m = static_cast<int>(sec / 60);
@@ -109,7 +110,8 @@ std::vector<ItemData> OfflineEarnSvr::ReceiveOfflineEarn(std::vector<ItemData>& 
     auto chest = ChestConfigMgr::instance().GetOfflineEarnSpecifyChest();
     const OfflineEarnRate rate = GetOfflineEarnRate();
     for (int i = 0; chest && i < m / 30; ++i) ModelExpond::AddItem(list, chest->OpenChest(rate));
-    ItemSvr::instance().GainItem(list);
+    auto gained = ItemSvr::instance().GainItem(list);
+    if (EqSvr::instance().isAutoResolve()) resolveNEqgetItem = EqSvr::instance().ResolveNEqInUserItemList(gained);
     userOfflineEarnSvrData.totalReceiveOfflineEarnTime += 1;
     userOfflineEarnSvrData.lastSaveTimeStamp = DateUtil::GetTimestamp();
     MainSvr::instance().SaveAllLocalData();

@@ -2,6 +2,7 @@
 // Offline earnings: coin and enhance material per minute since the last collection (12 hours at
 // most) plus one offline chest per full 30 minutes, and the daily quick-offline grants.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "data/config/ChestConfig.h"
@@ -37,9 +38,10 @@ public:
     // Coin and enhance material per minute at the hero's current level.
     OfflineEarnRate GetOfflineEarnRate() const;
 
-    // Empty when not one minute has passed (the clock keeps running). resolveNEqgetItem is left
-    // as passed: the automatic resolve of N pieces joins with the resolve rules.
-    std::vector<ItemData> ReceiveOfflineEarn(std::vector<ItemData>& resolveNEqgetItem);
+    // Empty when not one minute has passed (the clock keeps running). With automatic resolving on,
+    // resolveNEqgetItem becomes the refund of the N pieces gained (unset when there were none);
+    // otherwise it is left as passed. The result lists the items as gained, before resolving.
+    std::vector<ItemData> ReceiveOfflineEarn(std::optional<std::vector<ItemData>>& resolveNEqgetItem);
     int GetTotalReceiveOfflineEarnTime() const { return userOfflineEarnSvrData.totalReceiveOfflineEarnTime; }
 
     bool GetIsHasFreeQuickOfflineEarn() const { return userOfflineEarnSvrData.todayHasFreeQuickOfflineEarnTime; }
