@@ -1,10 +1,20 @@
 #pragma once
-// Main tasks. The unlock pass, progress rules, claiming and the star chest join here; for now
-// the record and the new-game counters.
+// Main tasks: at most one held task per type, each type a chain linked by nextTaskId; progress
+// counters fed by the other services' events; stars from claims, spent on the star chest.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "data/model/ItemData.h"
 #include "data/svr/ISvr.h"
 #include "data/svr/UserMainTaskData.h"
 
 namespace game {
+
+class EqData;
+struct MainTaskChestRewardConfig;
+struct UserItem;
+struct UserLevelUpData;
 
 class MainTaskSvr : public ISvr {
 public:
@@ -17,14 +27,56 @@ public:
     void LoadLocalData() override;
     void SaveLocalData() override;
 
-    // Stub: the subscriptions join here.
-    void BindEvent() {}
-    // Stub: the unlock pass (first task of every type unlocked at the current stage) joins here.
-    void OnUserLevelWinAndUnlockMainTask() {}
-    // Stub: any held task finished and not yet claimed.
-    bool HasFinishButNotReceiveRewardTask() const { return false; }
-    // Stub: the stars reach the current star chest's need.
-    bool IsMainTaskChestStarFull() const { return false; }
+    void BindEvent();
+    // The unlock pass: the first task of every chain whose unlock stage is exactly the stage to
+    // play next, unless a task of its type is held already.
+    void OnUserLevelWinAndUnlockMainTask();
+    void ReceiveInitMainTask();
+
+    std::vector<std::shared_ptr<TaskData>> ListCurReceivedTask() const;
+    // Null when no task of that type is held.
+    std::shared_ptr<TaskData> GetTaskDataByMainTaskType(MainTaskType mainTaskType) const;
+    // Closed chains count as held.
+    bool CheckIsReceivedTargetTypeMainTask(MainTaskType mainTaskType) const;
+    bool HasFinishButNotReceiveRewardTask() const;
+
+    // Null when the id is held already or has no configuration.
+    std::shared_ptr<TaskData> TryReceiveMainTask(int id);
+    // The rewards gained; nothing, and no change, unless the task is finished and configured.
+    std::optional<std::vector<ItemData>> FinishTaskAndReceiveReward(std::shared_ptr<TaskData> taskData);
+    // Runs the rule of the task's type on the held task of that type.
+    void CheckTaskProgress(const TaskData& taskData);
+    // The completion test.
+    void CheckTaskDataProgress(TaskData& taskData);
+
+    int GetCurMainTaskChestStar() const;
+    // 0 when the chest table has no row.
+    int GetTotalMainTaskChestStar() const;
+    bool IsMainTaskChestStarFull() const;
+    std::vector<ItemData> GetCurChestReward() const;
+    std::optional<std::vector<ItemData>> ReceiveMainTaskChestReward();
+
+    void OnUserNewLevel(const UserLevelUpData& data);
+    void OnLevelWin(int level);
+    void OnChapterFinish(int chapter);
+    void OnEqEnhance(std::shared_ptr<EqData> eqData);
+    void OnEqQualityUp(std::shared_ptr<EqData> eqData);
+    void OnGainEq(std::shared_ptr<UserItem> userItem);
+    void OnEqResolve(const std::vector<std::shared_ptr<EqData>>& eqDataList);
+    void OnOfflineEarnGetCoin(int coin);
+    void OnEqReCast(std::shared_ptr<EqData> eqData);
+    void OnGetOneEq(QualityEnum quality);
+
+private:
+    void RemoveEvent();
+    std::shared_ptr<MainTaskChestRewardConfig> CurChestConfig() const;
+
+    void CheckStageTask();
+    void CheckChapterTask();
+    void CheckEnhanceTask();
+    void CheckQualityUpTask();
+    // ResolveTime, RecastTime and OfflinGetCoin: min(counter, totalProgress).
+    void CheckCounterTask(MainTaskType type, int counter);
 };
 
 }  // namespace game
