@@ -1,5 +1,7 @@
 // Red points: the table of position by flags by unlock, the events that raise and clear the
 // flags, what is saved when, and the start-up rules.
+#include <functional>
+
 #include "SvrTestSupport.h"
 #include "data/config/MainTaskConfigMgr.h"
 #include "data/config/SaveDataPath.h"
@@ -264,7 +266,7 @@ TEST_F(RedPointSvrTest, BindingAgainDoesNotDoubleAndResetUnbinds) {
 TEST_F(RedPointSvrTest, CleanOperationsSaveOnlyEntrustAndMainTask) {
     struct Case {
         const char* what;
-        void (RedPointSvr::*clean)();
+        std::function<void()> clean;
         bool UserRedPointData::*flag;
         bool cleanValue;
         RedPointPos pos;
@@ -272,18 +274,18 @@ TEST_F(RedPointSvrTest, CleanOperationsSaveOnlyEntrustAndMainTask) {
     };
     using D = UserRedPointData;
     const Case cases[] = {
-        {"entrust", &RedPointSvr::CleanEntrustRedPoint, &D::isEntrustShow, false, RedPointPos::EntrustEnter, true},
-        {"main task", &RedPointSvr::CleanMainTaskRedPoint, &D::isMainTaskShow, false, RedPointPos::MainTask, true},
-        {"shop", &RedPointSvr::CleanShopRedPoint, &D::isShopSelectionShow, false, RedPointPos::Shop, false},
-        {"quick offline", &RedPointSvr::CleanQuickOfflineEarnRedPoint, &D::hasCheckQuickOfflineEarnInThisGame, true,
+        {"entrust", [this] { svr.CleanEntrustRedPoint(); }, &D::isEntrustShow, false, RedPointPos::EntrustEnter, true},
+        {"main task", [this] { svr.CleanMainTaskRedPoint(); }, &D::isMainTaskShow, false, RedPointPos::MainTask, true},
+        {"shop", [this] { svr.CleanShopRedPoint(); }, &D::isShopSelectionShow, false, RedPointPos::Shop, false},
+        {"quick offline", [this] { svr.CleanQuickOfflineEarnRedPoint(); }, &D::hasCheckQuickOfflineEarnInThisGame, true,
          RedPointPos::QuickOfflineEarn, false},
-        {"quality-up", &RedPointSvr::CleanQualityUpRedPoint, &D::isQualityClick, true, RedPointPos::QualityUp, false},
+        {"quality-up", [this] { svr.CleanQualityUpRedPoint(); }, &D::isQualityClick, true, RedPointPos::QualityUp, false},
     };
     for (const Case& c : cases) {
         svr.userRedPointData.*c.flag = !c.cleanValue;
         MainSvr::instance().SaveAllLocalData();
         cleared.clear();
-        (svr.*c.clean)();
+        c.clean();
         EXPECT_EQ(svr.userRedPointData.*c.flag, c.cleanValue) << c.what;
         ASSERT_FALSE(cleared.empty()) << c.what;
         EXPECT_EQ(cleared.front(), c.pos) << c.what;
