@@ -15,6 +15,8 @@ public:
     static TutorialMgr& instance();
 
     std::map<FunctionEntranceEnum, FunctionEntranceUnlockConfig> dict;
+    // True while a scripted tutorial runs; the pause window refuses to pause then.
+    bool curRunningTutorial = false;
 
     TutorialMgr();
 

@@ -278,6 +278,8 @@ TEST_F(MainTaskSvrTest, ClaimingTheLastTaskOfAChainClosesItForGood) {
     ASSERT_TRUE(svr.FinishTaskAndReceiveReward(task));
     EXPECT_EQ(task->state, TaskState::FinishAndClose);
     EXPECT_TRUE(log.Contains("没有下一个任务了"));
+    // The chain's end is found by looking its next id up, which the table reports as missing.
+    EXPECT_EQ(log.Count(LogLevel::Warning, "GetMainTaskConfigById error, id: 0 is not exist"), 1);
     EXPECT_EQ(ItemSvr::instance().GetOwnItemNumById(50002), 105);
 
     // Closed but held: the type is never offered again, and a second claim pays nothing.

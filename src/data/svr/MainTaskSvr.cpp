@@ -147,8 +147,7 @@ std::optional<std::vector<ItemData>> MainTaskSvr::FinishTaskAndReceiveReward(std
     std::vector<ItemData> rewards = config->getReward();
     ItemSvr::instance().GainItem(rewards);
 
-    auto next = config->nextTaskId > 0 ? MainTaskConfigMgr::instance().GetMainTaskConfigById(config->nextTaskId)
-                                       : nullptr;
+    auto next = MainTaskConfigMgr::instance().GetMainTaskConfigById(config->nextTaskId);
     if (next) {
         // The record itself moves on, so a chain keeps its type and its place in the list.
         taskData->id = next->id;
