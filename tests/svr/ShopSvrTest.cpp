@@ -421,7 +421,7 @@ TEST_F(ShopSvrTest, SilverChestAt799And800Diamonds) {
     EXPECT_EQ(data().totalOpenSilverChestTime, 1);
 }
 
-TEST_F(ShopSvrTest, SilverChestNPiecesKeptWhenAutoResolveIsOff) {
+TEST_F(ShopSvrTest, SilverChestAutoResolveOfDrawnNPieces) {
     AddConfig(std::string(ConfigPathConfig::SHOP_CHEST_CONFIG_PATH), R"({"silverChestContent":"23002,1,10"})");
     ShopConfigMgr::instance().Init();
     EqSvr::instance().userEqData.isAutoResolveNEq = false;
@@ -434,12 +434,14 @@ TEST_F(ShopSvrTest, SilverChestNPiecesKeptWhenAutoResolveIsOff) {
     EXPECT_FALSE(resolved);
     EXPECT_EQ(ItemSvr::instance().ListOwnEqItemData().size(), before + 10);
 
-    // With resolving on, the pieces go to the resolve; only the opening is checked here.
+    // With resolving on, only this opening's N pieces are resolved; the earlier ten stay.
     EqSvr::instance().userEqData.isAutoResolveNEq = true;
     SetStack(50002, 800);
     drawn = shop().ReceiveSilverChest(resolved);
     ASSERT_TRUE(drawn);
     EXPECT_EQ(drawn->size(), 10u);
+    EXPECT_TRUE(resolved);
+    EXPECT_EQ(ItemSvr::instance().ListOwnEqItemData().size(), before + 10);
     EXPECT_EQ(data().totalOpenSilverChestTime, 2);
 }
 
