@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "../config/ConfigTestSupport.h"
+#include "../svr/SvrTestSupport.h"
 #include "data/config/ConfigPathConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/config/LevelConfigMgr.h"
@@ -46,25 +46,6 @@
 
 namespace game::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-int64_t UtcMs(int year, int month, int day, int hour, int minute = 0) {
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    return static_cast<int64_t>(timegm(&tm)) * 1000;
-}
-
-std::string ReadText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // What a week did, beside the files, to show that every part of the economy was reached.
 struct WeekTally {
