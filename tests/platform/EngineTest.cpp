@@ -54,6 +54,7 @@ TEST_F(EngineTest, FrameRunsItsStepsInTheDocumentedOrder) {
     SceneRegistry::Register("EngineTest.Next", [] { g_trace.push_back("sceneLoad"); });
     e.AddPhaseHandler(FramePhase::Input, [] { g_trace.push_back("input"); });
     e.AddPhaseHandler(FramePhase::PointerEvents, [] { g_trace.push_back("pointer"); });
+    e.AddPhaseHandler(FramePhase::Physics, [] { g_trace.push_back("physics"); });
     e.AddPhaseHandler(FramePhase::Http, [] { g_trace.push_back("http"); });
     e.AddPhaseHandler(FramePhase::Render, [] { g_trace.push_back("render"); });
 
@@ -68,7 +69,7 @@ TEST_F(EngineTest, FrameRunsItsStepsInTheDocumentedOrder) {
     SceneManager::LoadScene("EngineTest.Next");
     host.Step();
 
-    std::vector<std::string> expected = {"input", "pointer", "a.Start", "d.Start", "a.Update", "d.Update", "wait", "a.LateUpdate",
+    std::vector<std::string> expected = {"input", "pointer", "a.Start", "d.Start", "a.Update", "d.Update", "wait", "physics", "a.LateUpdate",
                                          "d.LateUpdate", "http", "render", "endOfFrame", "d.OnDisable", "d.OnDestroy",
                                          // the scene load unloads what is left of the old scene
                                          "a.OnDisable", "a.OnDestroy", "sceneLoad"};

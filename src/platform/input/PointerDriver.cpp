@@ -2,6 +2,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -22,7 +24,13 @@ bool PointerDriver::ScreenPointOf(GameObject* go, Vec2& out) {
             return true;
         }
     if (Camera* cam = Camera::Main()) {
-        out = cam->WorldToScreenPoint(go->GetTransform()->Position());
+        // A world object with a collider is pressed at the collider's centre (it may be offset).
+        Vec3 at = go->GetTransform()->Position();
+        if (auto* col = go->GetComponent<Collider2D>(); col && col->IsActiveAndEnabled()) {
+            Vec2 c = col->WorldShape().center;
+            at = {c.x, c.y, at.z};
+        }
+        out = cam->WorldToScreenPoint(at);
         return true;
     }
     return false;
@@ -56,6 +64,13 @@ bool PointerDriver::Click(GameObject* go) {
     }
     GameObject* hit = EventSystem::Current().Raycast(p);
     bool reaches = hit && (hit == go || hit->GetTransform()->IsChildOf(go->GetTransform()));
+    // Presses the UI does not take go to the topmost collider there (OnMouseDown).
+    if (!hit)
+        if (Camera* cam = Camera::Main()) {
+            Vec3 w = cam->ScreenToWorldPoint(p);
+            Collider2D* col = Physics2D::OverlapPoint({w.x, w.y}, static_cast<int>(cam->CullingMask()));
+            reaches = col && col->GetTransform()->IsChildOf(go->GetTransform());
+        }
     ClickAt(p);
     if (!reaches) Log::Warning("click " + go->Path() + ": covered by " + (hit ? hit->Path() : std::string("nothing that takes rays")));
     return reaches;

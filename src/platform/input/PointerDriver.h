@@ -18,6 +18,8 @@ public:
     static bool ScreenPointOf(GameObject* go, Vec2& out);
     // Queues a click on the node found by its path of names (Engine::FindByPath). False, with a
     // warning, when it is missing, inactive, or covered by another node that would take the press.
+    // A world object with a collider is reached when no UI node takes the press and its collider
+    // is the topmost there (it then gets OnMouseDown).
     static bool Click(std::string_view path);
     static bool Click(GameObject* go);
     // Queues a press, moves in `steps` frames by `delta` in total, and a release.

@@ -5,6 +5,9 @@
 //   Start      once, before its first Update
 //   Update / LateUpdate   every frame while active and enabled
 //   OnDestroy  once, at deferred destruction (only if Awake ran)
+// and the physics hooks (platform/physics), on every active-and-enabled component of the object:
+//   OnTriggerEnter2D / Stay2D / Exit2D  a trigger contact begins, lasts, ends (Physics step)
+//   OnMouseDown  a press that the UI did not take landed on this object's collider
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,6 +20,8 @@ namespace platform {
 class GameObject;
 class Transform;
 class Engine;
+class Collider2D;
+class PhysicsWorld;
 
 class Component : public Object {
 public:
@@ -56,6 +61,11 @@ protected:
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnDestroy() {}
+    // Physics hooks; `other` stays valid during the call, even when it is being destroyed.
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+    virtual void OnMouseDown() {}
 
     // Components that never need Start or per-frame calls (transforms, cameras, data holders) opt out.
     void SetWantsUpdate(bool wants) { wantsUpdate_ = wants; }
@@ -63,6 +73,7 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class PhysicsWorld;  // sends the physics hooks
 
     GameObject* go_ = nullptr;
     bool enabled_ = true;

@@ -65,6 +65,8 @@ void Engine::Step(float unscaledDt) {
     RunUpdates(false);
     stage_ = FrameStage::Waits;
     RunWaits(false);
+    stage_ = FrameStage::Physics;  // the trigger step of platform/physics
+    RunPhase(FramePhase::Physics);
     stage_ = FrameStage::LateUpdate;
     RunUpdates(true);
     stage_ = FrameStage::Http;

@@ -3,10 +3,12 @@
 // waits, deferred destruction and pending scene loads. One engine is current at a time.
 //
 // Frame order (Step):
-//   1 clock advance          5 Update hooks          9  Render handlers
-//   2 Input handlers         6 waits due this frame  10 end-of-frame waits
-//   3 PointerEvent handlers  7 LateUpdate hooks      11 deferred destruction
-//   4 Start hooks            8 Http handlers         12 pending scene load
+//   1 clock advance          5 Update hooks          9  Http handlers
+//   2 Input handlers         6 waits due this frame  10 Render handlers
+//   3 PointerEvent handlers  7 Physics handlers      11 end-of-frame waits
+//   4 Start hooks            8 LateUpdate hooks      12 deferred destruction
+//                                                    13 pending scene load
+// Physics (the trigger step) follows this frame's scripted movement from Update and the waits.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,10 +26,10 @@ class Component;
 class GameObject;
 class Scene;
 
-enum class FramePhase { Input, PointerEvents, Http, Render };
+enum class FramePhase { Input, PointerEvents, Physics, Http, Render };
 
 // Which step of the frame is running; tests use it to check the order.
-enum class FrameStage { Idle, Clock, Input, PointerEvents, Start, Update, Waits, LateUpdate, Http, Render, EndOfFrame, Destroy, SceneLoad };
+enum class FrameStage { Idle, Clock, Input, PointerEvents, Start, Update, Waits, Physics, LateUpdate, Http, Render, EndOfFrame, Destroy, SceneLoad };
 
 struct Clock {
     float timeScale = 1;

@@ -1,0 +1,389 @@
+// The physics stand-in: shape overlaps, box casts, trigger contacts, the layer matrix and
+// presses on colliders.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/host/TestHost.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiFactory.h"
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+// Logs "<object>:<hook>:<other object>" for the physics hooks and the frame hooks around them.
+class Listener : public Component {
+public:
+    std::function<void(Collider2D*)> onEnter, onExit;
+    std::function<void()> onUpdate;
+    int mouseDowns = 0;
+
+protected:
+    void Update() override {
+        if (onUpdate) onUpdate();
+        g_log.push_back(Name() + ":Update");
+    }
+    void LateUpdate() override { g_log.push_back(Name() + ":LateUpdate"); }
+    void OnTriggerEnter2D(Collider2D* other) override {
+        g_log.push_back(Name() + ":enter:" + other->Name());
+        if (onEnter) onEnter(other);
+    }
+    void OnTriggerStay2D(Collider2D* other) override { g_log.push_back(Name() + ":stay:" + other->Name()); }
+    void OnTriggerExit2D(Collider2D* other) override {
+        g_log.push_back(Name() + ":exit:" + other->Name());
+        if (onExit) onExit(other);
+    }
+    void OnMouseDown() override { ++mouseDowns; }
+};
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_log.clear(); }
+
+    GameObject* Box(const std::string& name, Vec2 pos, Vec2 size = {1, 1}, int layer = 8, bool trigger = false) {
+        GameObject* go = GameObject::Create(name);
+        go->SetLayer(layer);
+        go->GetTransform()->SetPosition({pos.x, pos.y, 0});
+        auto* c = go->AddComponent<BoxCollider2D>();
+        c->size = size;
+        c->isTrigger = trigger;
+        return go;
+    }
+    GameObject* Circle(const std::string& name, Vec2 pos, float radius, int layer = 8) {
+        GameObject* go = GameObject::Create(name);
+        go->SetLayer(layer);
+        go->GetTransform()->SetPosition({pos.x, pos.y, 0});
+        go->AddComponent<CircleCollider2D>()->radius = radius;
+        return go;
+    }
+    static std::vector<std::string> Names(const std::vector<RaycastHit2D>& hits) {
+        std::vector<std::string> out;
+        for (auto& h : hits) out.push_back(h.gameObject->Name());
+        return out;
+    }
+    // The log without the frame hooks.
+    static std::vector<std::string> Events() {
+        std::vector<std::string> out;
+        for (auto& s : g_log)
+            if (s.find(":Update") == std::string::npos && s.find(":LateUpdate") == std::string::npos) out.push_back(s);
+        g_log.clear();
+        return out;
+    }
+
+    TestHost host;
+    LogCapture log;
+};
+
+using Strings = std::vector<std::string>;
+
+}  // namespace
+
+TEST(PhysicsShapeTest, OverlapTable) {
+    struct Case {
+        const char* name;
+        Shape2D a, b;
+        bool overlap;
+    };
+    const Case cases[] = {
+        {"boxes apart", Shape2D::Box({0, 0}, {2, 2}), Shape2D::Box({2.5f, 0}, {2, 2}), false},
+        {"boxes overlapping", Shape2D::Box({0, 0}, {2, 2}), Shape2D::Box({1.5f, 0}, {2, 2}), true},
+        {"boxes touching edges", Shape2D::Box({0, 0}, {2, 2}), Shape2D::Box({2, 0}, {2, 2}), true},
+        {"boxes touching corners", Shape2D::Box({0, 0}, {2, 2}), Shape2D::Box({2, 2}, {2, 2}), true},
+        {"rotated corner reaches", Shape2D::Box({0, 0}, {2, 2}, 45), Shape2D::Box({2.3f, 0}, {2, 2}), true},
+        {"rotated corner short", Shape2D::Box({0, 0}, {2, 2}, 45), Shape2D::Box({2.5f, 0}, {2, 2}), false},
+        // Their bounding boxes overlap; the rotated faces do not.
+        {"rotated boxes side by side", Shape2D::Box({0, 0}, {2, 2}, 45), Shape2D::Box({2, 2}, {2, 2}, 45), false},
+        {"rotated edge on rotated edge", Shape2D::Box({0, 0}, {2, 2}, 30), Shape2D::Box({0, 0}, {2, 2}, 30 + 90), true},
+        {"circle near box face", Shape2D::Circle({1.4f, 0}, 0.5f), Shape2D::Box({0, 0}, {2, 2}), true},
+        {"circle off box face", Shape2D::Circle({1.6f, 0}, 0.5f), Shape2D::Box({0, 0}, {2, 2}), false},
+        {"circle touching box face", Shape2D::Circle({1.5f, 0}, 0.5f), Shape2D::Box({0, 0}, {2, 2}), true},
+        {"circle off box corner", Shape2D::Box({0, 0}, {2, 2}), Shape2D::Circle({1.5f, 1.5f}, 0.6f), false},
+        {"circle on box corner", Shape2D::Box({0, 0}, {2, 2}), Shape2D::Circle({1.5f, 1.5f}, 0.75f), true},
+        {"circle on rotated box corner", Shape2D::Box({0, 0}, {2, 2}, 45), Shape2D::Circle({1.6f, 0}, 0.2f), true},
+        {"circle off rotated box corner", Shape2D::Box({0, 0}, {2, 2}, 45), Shape2D::Circle({1.6f, 0}, 0.15f), false},
+        {"circles touching", Shape2D::Circle({0, 0}, 1), Shape2D::Circle({2, 0}, 1), true},
+        {"circles apart", Shape2D::Circle({0, 0}, 1), Shape2D::Circle({2.01f, 0}, 1), false},
+        {"circle inside circle", Shape2D::Circle({0, 0}, 3), Shape2D::Circle({0.5f, 0}, 1), true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Overlap(c.a, c.b), c.overlap) << c.name;
+        EXPECT_EQ(Overlap(c.b, c.a), c.overlap) << c.name << " (swapped)";
+    }
+}
+
+TEST(PhysicsShapeTest, SweptBoxTable) {
+    struct Case {
+        const char* name;
+        Shape2D box;
+        Vec2 dir;
+        float maxDistance;
+        Shape2D target;
+        bool hit;
+        float distance;
+    };
+    const Shape2D unit = Shape2D::Box({0, 0}, {1, 1});
+    const Case cases[] = {
+        {"box ahead", unit, {1, 0}, 10, Shape2D::Box({5, 0}, {1, 1}), true, 4},
+        {"box beyond reach", unit, {1, 0}, 3.9f, Shape2D::Box({5, 0}, {1, 1}), false, 0},
+        {"box behind", unit, {1, 0}, 10, Shape2D::Box({-5, 0}, {1, 1}), false, 0},
+        {"box overlapping at start", unit, {1, 0}, 10, Shape2D::Box({0.5f, 0.5f}, {1, 1}), true, 0},
+        {"rotated target corner first", unit, {1, 0}, 10, Shape2D::Box({5, 0}, {1, 1}, 45), true, 5 - 0.5f - 0.70710678f},
+        {"diagonal sweep", unit, {0.6f, 0.8f}, 10, Shape2D::Box({3, 4}, {1, 1}), true, 3.75f},
+        {"circle ahead", unit, {1, 0}, 10, Shape2D::Circle({5, 0}, 0.5f), true, 4},
+        // The circle meets the swept box's upper right corner.
+        {"circle grazing a corner", unit, {1, 0}, 10, Shape2D::Circle({5, 0.9f}, 0.5f), true, 4.2f},
+        {"circle passing above", unit, {1, 0}, 10, Shape2D::Circle({5, 1.1f}, 0.5f), false, 0},
+        {"circle overlapping at start", unit, {1, 0}, 10, Shape2D::Circle({0.2f, 0}, 0.1f), true, 0},
+        {"no direction: start only", unit, {0, 0}, 10, Shape2D::Box({5, 0}, {1, 1}), false, 0},
+    };
+    for (const Case& c : cases) {
+        float d = -1;
+        EXPECT_EQ(SweepBox(c.box, c.dir, c.maxDistance, c.target, d), c.hit) << c.name;
+        if (c.hit) {
+            EXPECT_NEAR(d, c.distance, 1e-3f) << c.name;
+        }
+    }
+}
+
+TEST_F(PhysicsTest, BoxCastReturnsEveryHitNearestFirst) {
+    Box("near", {3, 0});
+    Circle("far", {6, 0}, 0.5f);
+    Box("start", {0.3f, 0});
+    Box("hero", {4, 0}, {1, 1}, 9);
+    Box("trigger", {8, 0}, {1, 1}, 8, true);
+    Box("behind", {-3, 0});
+    Box("above", {5, 3});
+    Box("disabled", {2, 0})->GetComponent<Collider2D>()->SetEnabled(false);
+    Box("inactive", {2.5f, 0})->SetActive(false);
+    Destroy(Box("doomed", {1.5f, 0}));  // queued for destruction this frame
+
+    auto hits = Physics2D::BoxCastAll({0, 0}, {1, 1}, 0, {1, 0}, 10, LayerMask::GetMask({8}));
+    EXPECT_EQ(Names(hits), (Strings{"start", "near", "far", "trigger"}));
+    ASSERT_EQ(hits.size(), 4u);
+    EXPECT_EQ(hits[0].distance, 0);
+    EXPECT_NEAR(hits[1].distance, 2, 1e-4f);
+    EXPECT_NEAR(hits[2].distance, 5, 1e-4f);
+    EXPECT_NEAR(hits[1].point.x, 2.5f, 1e-4f) << "the near face of the box hit";
+    EXPECT_EQ(hits[1].transform, hits[1].collider->GetTransform());
+
+    EXPECT_EQ(Names(Physics2D::BoxCastAll({0, 0}, {1, 1}, 0, {1, 0}, 10)), (Strings{"start", "near", "hero", "far", "trigger"}));
+    EXPECT_EQ(Names(Physics2D::BoxCastAll({0, 0}, {1, 1}, 0, {1, 0}, 10, LayerMask::GetMask({9}))), (Strings{"hero"}));
+    EXPECT_EQ(Names(Physics2D::BoxCastAll({0, 0}, {1, 1}, 0, {1, 0}, 4)), (Strings{"start", "near", "hero"})) << "distance limits";
+    EXPECT_EQ(Names(Physics2D::BoxCastAll({0, 0}, {1, 1}, 0, {-1, 0}, 0)), (Strings{"start"})) << "no distance: overlaps only";
+
+    // Reactivated and re-enabled colliders are back in the casts.
+    host.Step();
+    host.GetEngine().FindByPath("inactive")->SetActive(true);
+    host.GetEngine().FindByPath("disabled")->GetComponent<Collider2D>()->SetEnabled(true);
+    EXPECT_EQ(Names(Physics2D::BoxCastAll({0, 0}, {1, 1}, 0, {1, 0}, 2.4f, LayerMask::GetMask({8}))), (Strings{"start", "disabled", "inactive", "near"}));
+}
+
+TEST_F(PhysicsTest, BoxCastAngleTurnsTheBox) {
+    // A long thin box: flat it passes below the target, upright it sweeps across it.
+    Box("target", {3, 0.8f}, {0.2f, 0.2f});
+    EXPECT_TRUE(Physics2D::BoxCastAll({0, 0}, {2, 0.2f}, 0, {1, 0}, 10).empty());
+    auto hits = Physics2D::BoxCastAll({0, 0}, {2, 0.2f}, 90, {1, 0}, 10);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0].distance, 2.8f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, WorldShapeFollowsPositionScaleAndRotation) {
+    // Added at run time, as a summoned role does: radius 1, offset (-0.9, 0).
+    GameObject* role = GameObject::Create("role");
+    role->GetTransform()->SetPosition({10, 0, 0});
+    role->GetTransform()->SetLocalScale({2, 2, 1});
+    host.Step();
+    auto* circle = role->AddComponent<CircleCollider2D>();
+    circle->radius = 1;
+    circle->offset = {-0.9f, 0};
+    EXPECT_EQ(Physics2D::OverlapPoint({6.3f, 0}), circle) << "centre 8.2, radius 2";
+    EXPECT_EQ(Physics2D::OverlapPoint({6.1f, 0}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({10.1f, 0}), circle);
+    EXPECT_EQ(Physics2D::OverlapPoint({10.3f, 0}), nullptr);
+
+    // Facing the other way flips the offset; circles take the larger scale.
+    role->GetTransform()->SetLocalScale({-2, 1, 1});
+    EXPECT_EQ(Physics2D::OverlapPoint({13.7f, 0}), circle);
+    EXPECT_EQ(Physics2D::OverlapPoint({11.8f, 1.9f}), circle);
+
+    // A box turns with its parent and scales per axis.
+    GameObject* parent = GameObject::Create("parent");
+    parent->GetTransform()->SetLocalEulerZ(90);
+    parent->GetTransform()->SetLocalScale({1, 3, 1});
+    GameObject* child = GameObject::Create("child", parent->GetTransform());
+    child->GetTransform()->SetLocalPosition({1, 0, 0});
+    auto* box = child->AddComponent<BoxCollider2D>();
+    box->size = {1, 0.5f};  // world: 1 along y, 1.5 along x, centred at (0, 1)
+    EXPECT_EQ(Physics2D::OverlapPoint({0.7f, 1.4f}), box);
+    EXPECT_EQ(Physics2D::OverlapPoint({0.2f, 1.6f}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({0.8f, 1}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapBox({0.95f, 1}, {0.5f, 0.5f}, 0), box);
+    EXPECT_EQ(Physics2D::OverlapBox({1.05f, 1}, {0.5f, 0.5f}, 0), nullptr);
+
+    // A destroyed collider leaves the world with its object.
+    Destroy(role);
+    host.Step();
+    EXPECT_EQ(Physics2D::World().Colliders().size(), 1u);
+}
+
+TEST_F(PhysicsTest, TriggerEnterStayExitAcrossFrames) {
+    GameObject* hero = Box("hero", {0, 0}, {2, 2}, 9, true);
+    GameObject* monster = Box("monster", {5, 0});
+    hero->AddComponent<Listener>();
+    auto* mover = monster->AddComponent<Listener>();
+    host.Step();
+    EXPECT_TRUE(Events().empty());
+
+    // Moved into range by Update: the same frame's step sees it, before LateUpdate.
+    g_log.clear();
+    mover->onUpdate = [&] { monster->GetTransform()->SetPosition({1.2f, 0, 0}); };
+    host.Step();
+    mover->onUpdate = nullptr;
+    EXPECT_EQ(g_log, (Strings{"hero:Update", "monster:Update", "hero:enter:monster", "monster:enter:hero", "hero:LateUpdate",
+                              "monster:LateUpdate"}));
+    g_log.clear();
+    host.Step(2);
+    EXPECT_EQ(Events(), (Strings{"hero:stay:monster", "monster:stay:hero", "hero:stay:monster", "monster:stay:hero"}));
+    monster->GetTransform()->SetPosition({3, 0, 0});
+    host.Step(2);
+    EXPECT_EQ(Events(), (Strings{"hero:exit:monster", "monster:exit:hero"}));
+    EXPECT_EQ(Physics2D::World().ContactCount(), 0u);
+
+    // Two solid colliders never trigger; two triggers do.
+    hero->GetComponent<Collider2D>()->isTrigger = false;
+    monster->GetTransform()->SetPosition({0, 0, 0});
+    host.Step();
+    EXPECT_TRUE(Events().empty());
+    hero->GetComponent<Collider2D>()->isTrigger = true;
+    monster->GetComponent<Collider2D>()->isTrigger = true;
+    host.Step();
+    EXPECT_EQ(Events(), (Strings{"hero:enter:monster", "monster:enter:hero"}));
+}
+
+TEST_F(PhysicsTest, DestroyDuringATriggerHandler) {
+    GameObject* hero = Box("hero", {0, 0}, {4, 4}, 9, true);
+    GameObject* a = Box("a", {0.5f, 0});
+    GameObject* b = Box("b", {-0.5f, 0});
+    a->AddComponent<Listener>();
+    b->AddComponent<Listener>();
+    auto* heroListener = hero->AddComponent<Listener>();
+    std::string exitSaw;
+    heroListener->onEnter = [&](Collider2D* other) {
+        if (other->GetGameObject() != a) return;
+        Destroy(a);
+        Destroy(b);  // its pair with the hero comes later in the same step
+    };
+    heroListener->onExit = [&](Collider2D* other) { exitSaw = other->GetGameObject()->Path(); };
+    host.Step();
+    EXPECT_EQ(Events(), (Strings{"hero:enter:a", "hero:exit:a"})) << "a and b hear nothing; the hero hears a leave";
+    EXPECT_EQ(exitSaw, "a") << "the leaving collider is whole during the exit";
+    host.Step(2);
+    EXPECT_TRUE(Events().empty());
+    EXPECT_EQ(Physics2D::World().ContactCount(), 0u);
+    EXPECT_EQ(Physics2D::World().Colliders().size(), 1u);
+}
+
+TEST_F(PhysicsTest, DisablingOrDeactivatingEndsTheContact) {
+    GameObject* hero = Box("hero", {0, 0}, {2, 2}, 9, true);
+    GameObject* monster = Box("monster", {0.5f, 0});
+    hero->AddComponent<Listener>();
+    monster->AddComponent<Listener>();
+    auto* collider = monster->GetComponent<Collider2D>();
+    host.Step();
+    EXPECT_EQ(Events(), (Strings{"hero:enter:monster", "monster:enter:hero"}));
+
+    collider->SetEnabled(false);
+    EXPECT_EQ(Events(), (Strings{"hero:exit:monster", "monster:exit:hero"})) << "at once, to both objects still in play";
+    host.Step();
+    EXPECT_TRUE(Events().empty());
+    collider->SetEnabled(true);
+    host.Step();
+    EXPECT_EQ(Events(), (Strings{"hero:enter:monster", "monster:enter:hero"}));
+
+    monster->SetActive(false);
+    EXPECT_EQ(Events(), (Strings{"hero:exit:monster"})) << "an inactive object hears nothing";
+    monster->SetActive(true);
+    host.Step();
+    EXPECT_EQ(Events(), (Strings{"hero:enter:monster", "monster:enter:hero"}));
+
+    // A disabled listener hears nothing; the other one still does.
+    monster->GetComponent<Listener>()->SetEnabled(false);
+    Destroy(monster);
+    host.Step();
+    EXPECT_EQ(Events(), (Strings{"hero:exit:monster"}));
+}
+
+TEST_F(PhysicsTest, LayerCollisionMatrix) {
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(8, 9)) << "every pair collides by default";
+    GameObject* hero = Box("hero", {0, 0}, {2, 2}, 9, true);
+    Box("monster", {0.5f, 0}, {1, 1}, 8);
+    Box("ally", {-0.5f, 0}, {1, 1}, 9);
+    hero->AddComponent<Listener>();
+    host.Step();
+    EXPECT_EQ(Events(), (Strings{"hero:enter:monster", "hero:enter:ally"}));
+
+    Physics2D::IgnoreLayerCollision(9, 8, true);
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(8, 9));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(9, 9));
+    host.Step();
+    EXPECT_EQ(Events(), (Strings{"hero:stay:ally", "hero:exit:monster"}));
+    host.Step();
+    EXPECT_EQ(Events(), (Strings{"hero:stay:ally"}));
+
+    Physics2D::IgnoreLayerCollision(8, 9, false);
+    host.Step();
+    EXPECT_EQ(Events(), (Strings{"hero:enter:monster", "hero:stay:ally"}));
+
+    Physics2D::IgnoreLayerCollision(8, 40, true);
+    EXPECT_EQ(log.Count(LogLevel::Error, "IgnoreLayerCollision"), 1);
+}
+
+TEST_F(PhysicsTest, PressOnAColliderCallsOnMouseDown) {
+    Camera* cam = Camera::CreateMain();
+    cam->GetTransform()->SetPosition({0, 0, -10});
+    GameObject* back = Box("back", {1, 1}, {2, 2});
+    GameObject* front = Box("front", {1, 1}, {1, 1});
+    front->GetTransform()->SetPosition({1, 1, -1});  // nearer the camera
+    GameObject* later = Box("later", {3, 1}, {1, 1});
+    GameObject* last = Box("last", {3, 1}, {1, 1});  // same depth, made last
+    auto* backL = back->AddComponent<Listener>();
+    auto* frontL = front->AddComponent<Listener>();
+    auto* laterL = later->AddComponent<Listener>();
+    auto* lastL = last->AddComponent<Listener>();
+    host.Step();
+
+    EXPECT_TRUE(PointerDriver::Click(front));
+    host.Step(2);
+    EXPECT_EQ(frontL->mouseDowns, 1);
+    EXPECT_EQ(backL->mouseDowns, 0);
+    EXPECT_TRUE(PointerDriver::Click(last));
+    EXPECT_FALSE(PointerDriver::Click(later)) << "covered by the collider made after it";
+    host.Step(4);
+    EXPECT_EQ(lastL->mouseDowns, 2);
+    EXPECT_EQ(laterL->mouseDowns, 0);
+
+    // A graphic that takes rays keeps the press for the UI.
+    GameObject* canvas = GameObject::CreateUi("Canvas");
+    canvas->AddComponent<Canvas>();
+    Image* cover = UiFactory::AddImage(UiFactory::FullScreen(canvas, "cover"), "", Color::Clear());
+    host.Step();
+    EXPECT_FALSE(PointerDriver::Click(front));
+    host.Step(2);
+    EXPECT_EQ(frontL->mouseDowns, 1);
+    EXPECT_EQ(backL->mouseDowns, 0);
+    cover->raycastTarget = false;  // a graphic that lets rays through does not
+    EXPECT_TRUE(PointerDriver::Click(front));
+    host.Step(2);
+    EXPECT_EQ(frontL->mouseDowns, 2);
+}
