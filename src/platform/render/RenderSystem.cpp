@@ -23,6 +23,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -279,6 +280,26 @@ struct RenderSystem::Impl {
         DrawLayout(l, rect, TextAnchor::UpperLeft, tm.fontSize, 1, tm.color.a, toScreen, scale, tm.GetComponent<Outline>());
     }
 
+    // Skeletons draw their parts through the sprite path: each part a quad at its offset.
+    // The quad buffers are reused from part to part.
+    std::vector<Vec2> skScreen, skUv;
+    const std::vector<int> quadIdx{0, 1, 2, 0, 2, 3};
+    void DrawSkeleton(SkeletonAnimation& sk, const Camera& cam) {
+        const Transform* t = sk.GetTransform();
+        sk.ForEachDrawPart([&](const SkeletonAnimation::DrawPart& p) {
+            const Sprite* s = p.sprite;
+            Vec2 size = s->WorldSize();
+            float x0 = p.offset.x - s->pivot.x * size.x, y0 = p.offset.y - s->pivot.y * size.y;
+            skScreen.clear();
+            skUv.clear();
+            for (auto [u, v] : {std::pair{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}}) {
+                skScreen.push_back(cam.WorldToScreenPoint(t->TransformPoint({x0 + u * size.x, y0 + v * size.y, 0})));
+                skUv.push_back({u, v});
+            }
+            Mesh(s, skScreen, skUv, quadIdx, Mul(p.color, sk.color));
+        });
+    }
+
     void DrawParticles(const ParticleSystem& ps, const Camera& cam) {
         for (const Particle& p : ps.Particles()) {
             float h = p.size * 0.5f;
@@ -379,6 +400,7 @@ void RenderSystem::Draw(Engine& engine) {
             else if (auto* sr = dynamic_cast<SpriteRenderer*>(it.renderer)) m.DrawSprite(*sr, *cam);
             else if (auto* tm = dynamic_cast<TextMesh*>(it.renderer)) m.DrawTextMesh(*tm, *cam);
             else if (auto* ps = dynamic_cast<ParticleSystem*>(it.renderer)) m.DrawParticles(*ps, *cam);
+            else if (auto* sk = dynamic_cast<SkeletonAnimation*>(it.renderer)) m.DrawSkeleton(*sk, *cam);
         }
     }
     for (Canvas* c : canvases)

@@ -18,6 +18,7 @@ struct State {
     std::string sourceRoot;  // the assets root the folder source was made for
     // Placeholder manifests by folder, parsed once per source.
     std::map<std::string, std::shared_ptr<nlohmann::json>> manifests;
+    uint64_t generation = 0;  // bumped on every source change (SourceGeneration)
 };
 
 State& St() {
@@ -30,6 +31,7 @@ void Reset(std::shared_ptr<ResourceSource> source, std::string root) {
     s.source = std::move(source);
     s.sourceRoot = std::move(root);
     s.manifests.clear();
+    ++s.generation;
 }
 
 uint32_t BigEndian32(const std::string& b, size_t at) {
@@ -93,6 +95,12 @@ const ResourceSource& Resources::Source() {
     if (!s.source || (!s.sourceRoot.empty() && s.sourceRoot != AppPaths::AssetsRoot()))
         Reset(std::make_shared<FolderResourceSource>(AppPaths::AssetsRoot()), AppPaths::AssetsRoot());
     return *s.source;
+}
+
+// Caches kept outside this file (skeleton data) drop their entries when this changes.
+uint64_t Resources::SourceGeneration() {
+    Source();
+    return St().generation;
 }
 
 std::shared_ptr<const TextAsset> Resources::LoadText(const std::string& path) {

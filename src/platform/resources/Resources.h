@@ -8,6 +8,7 @@
 //             drawn as a coloured shape with its label
 //   atlas     path + ".atlas.json" ({"image": "weapon.png", "regions": {"name": [x, y, w, h]}})
 //   template  a builder registered under the path (Templates)
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,6 +65,8 @@ public:
     // Null restores the folder source over AppPaths::AssetsRoot().
     static void SetSource(std::shared_ptr<ResourceSource> source);
     static const ResourceSource& Source();
+    // Changes whenever the source is replaced; caches of parsed resources compare it.
+    static uint64_t SourceGeneration();
 
     static std::shared_ptr<const TextAsset> LoadText(const std::string& path);
     static std::shared_ptr<const Sprite> LoadSprite(const std::string& path);
