@@ -12,7 +12,6 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -263,8 +262,7 @@ protected:
 
     // The user id is drawn from the system's entropy at a new game; nothing else may differ.
     static std::string WithoutUserId(const std::string& text) {
-        std::string body = text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text;
-        auto json = nlohmann::json::parse(body, nullptr, false);
+        auto json = ParseSaveText(text);
         if (json.is_object() && json.contains("userId")) json["userId"] = "";
         return json.dump();
     }

@@ -1,7 +1,5 @@
 // Which saved fields an enhance, a break-through and a stage win change: exactly the piece's level,
 // the stacks paid or gained and the stage progress, in every save file.
-#include <nlohmann/json.hpp>
-
 #include <map>
 #include <set>
 
@@ -51,9 +49,7 @@ protected:
     Flat Snapshot() const {
         Flat out;
         for (const auto& e : fs::directory_iterator(SvrDir())) {
-            std::string text = ReadText(e.path());
-            if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-            Flatten(nlohmann::json::parse(text), e.path().filename().string() + ":", out);
+            Flatten(ParseSaveText(ReadText(e.path())), e.path().filename().string() + ":", out);
         }
         return out;
     }

@@ -3,6 +3,8 @@
 // random source, the configuration the services read, and every service started clean.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -41,6 +43,12 @@ inline std::string ReadText(const fs::path& p) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+// A save file's text without its byte-order mark, as JSON (discarded when it does not parse).
+inline nlohmann::json ParseSaveText(const std::string& text) {
+    const bool bom = text.rfind("\xEF\xBB\xBF", 0) == 0;
+    return nlohmann::json::parse(bom ? text.substr(3) : text, nullptr, false);
 }
 
 inline void WriteText(const fs::path& p, const std::string& text) {
