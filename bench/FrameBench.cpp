@@ -2,6 +2,8 @@
 // 1,000 running tweens, driven by the time manager as in the game.
 #include <benchmark/benchmark.h>
 
+#include "AllocCounter.h"
+
 #include "framework/TimeMgr.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
@@ -33,7 +35,7 @@ void BM_Frame1000Objects1000Tweens(benchmark::State& state) {
             .SetLoops(-1, platform::LoopType::Yoyo);
     }
     engine.Step(1.0f / 60);  // starts every component and tween
-    for (auto _ : state) engine.Step(1.0f / 60);
+    BENCH_COUNT_ALLOCS(state, engine.Step(1.0f / 60));
     state.counters["tweens"] = platform::TweenManager::ActiveCount();
     platform::TweenManager::KillAll();
 }
