@@ -1,8 +1,10 @@
-// Log sinks, the seedable random source and number texts.
+// Log sinks, the seedable random source, number texts and bounded file reads.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
+#include "platform/core/FileSystem.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -51,4 +53,17 @@ TEST(Format, ShortestTextsReadBack) {
     EXPECT_EQ(ToShortestString(0.1f), "0.1");
     EXPECT_EQ(ToShortestString(-2.5f), "-2.5");
     EXPECT_EQ(ToShortestString(1e-5f), "1e-05");
+}
+
+TEST(FileSystem, ReadAllStopsAtItsLimit) {
+    namespace fs = std::filesystem;
+    const std::string file = (fs::temp_directory_path() / "roadhero-readall-limit.bin").string();
+    ASSERT_TRUE(FileSystem::WriteAtomic(file, std::string(100, 'x'), nullptr));
+    std::string error;
+    EXPECT_EQ(FileSystem::ReadAll(file, &error, 100).value_or(""), std::string(100, 'x'));
+    EXPECT_FALSE(FileSystem::ReadAll(file, &error, 99));
+    EXPECT_NE(error.find("larger than 99 bytes"), std::string::npos) << error;
+    // An endless device is refused after the limit, not read without end.
+    EXPECT_FALSE(FileSystem::ReadAll("/dev/zero", &error, 1 << 20));
+    fs::remove(file);
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -32,19 +33,30 @@ bool FileSystem::DirExists(const std::string& path) {
     return fs::is_directory(path, ec);
 }
 
-std::optional<std::string> FileSystem::ReadAll(const std::string& path, std::string* error) {
+std::optional<std::string> FileSystem::ReadAll(const std::string& path, std::string* error, size_t maxBytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error) *error = ErrnoText("cannot open", path);
         return std::nullopt;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
+    // Read in chunks up to one byte past the limit: the size a file reports cannot be trusted
+    // (devices, /proc, files growing while read).
+    std::string bytes;
+    char chunk[64 * 1024];
+    while (in && bytes.size() <= maxBytes) {
+        size_t want = std::min(sizeof chunk, maxBytes + 1 - bytes.size());
+        in.read(chunk, static_cast<std::streamsize>(want));
+        bytes.append(chunk, static_cast<size_t>(in.gcount()));
+    }
     if (in.bad()) {
         if (error) *error = "cannot read " + path;
         return std::nullopt;
     }
-    return ss.str();
+    if (bytes.size() > maxBytes) {
+        if (error) *error = "file " + path + " is larger than " + std::to_string(maxBytes) + " bytes";
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 bool FileSystem::WriteAtomic(const std::string& path, std::string_view bytes, std::string* error) {

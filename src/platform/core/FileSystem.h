@@ -11,8 +11,12 @@ class FileSystem {
 public:
     static bool FileExists(const std::string& path);
     static bool DirExists(const std::string& path);
-    // The whole file, or nothing with the reason in `error`.
-    static std::optional<std::string> ReadAll(const std::string& path, std::string* error);
+    // Far above any file the game ships or writes; a link to an endless device stops here.
+    static constexpr size_t kDefaultReadLimit = 64u << 20;
+    // The whole file, or nothing with the reason in `error`; a file of more than `maxBytes`
+    // bytes is refused without reading past the limit.
+    static std::optional<std::string> ReadAll(const std::string& path, std::string* error,
+                                              size_t maxBytes = kDefaultReadLimit);
     // Writes a temporary file beside `path`, flushes it to disk and renames it over `path`, so a
     // crash leaves either the old file or the new one, never a torn one.
     static bool WriteAtomic(const std::string& path, std::string_view bytes, std::string* error);
