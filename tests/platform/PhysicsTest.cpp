@@ -295,6 +295,23 @@ TEST_F(PhysicsTest, DestroyDuringATriggerHandler) {
     EXPECT_EQ(Physics2D::World().Colliders().size(), 1u);
 }
 
+TEST_F(PhysicsTest, MovesInATriggerHandlerCountFromTheNextStep) {
+    GameObject* hero = Box("hero", {0, 0}, {2, 2}, 9, true);
+    GameObject* a = Box("a", {0.5f, 0});
+    GameObject* b = Box("b", {-0.5f, 0});
+    GameObject* c = Box("c", {20, 0});
+    for (GameObject* go : {a, b, c}) go->AddComponent<Listener>();
+    hero->AddComponent<Listener>()->onEnter = [&](Collider2D* other) {
+        if (other->GetGameObject() != a) return;
+        b->GetTransform()->SetPosition({50, 0, 0});
+        c->GetTransform()->SetPosition({0, 0.5f, 0});
+    };
+    host.Step();
+    EXPECT_EQ(Events(), (Strings{"hero:enter:a", "a:enter:hero", "hero:enter:b", "b:enter:hero"})) << "the places of the step's start";
+    host.Step();
+    EXPECT_EQ(Events(), (Strings{"hero:stay:a", "a:stay:hero", "hero:enter:c", "c:enter:hero", "hero:exit:b", "b:exit:hero"}));
+}
+
 TEST_F(PhysicsTest, DisablingOrDeactivatingEndsTheContact) {
     GameObject* hero = Box("hero", {0, 0}, {2, 2}, 9, true);
     GameObject* monster = Box("monster", {0.5f, 0});
