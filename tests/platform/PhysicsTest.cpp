@@ -190,6 +190,20 @@ TEST_F(PhysicsTest, BoxCastReturnsEveryHitNearestFirst) {
     EXPECT_EQ(Names(Physics2D::BoxCastAll({0, 0}, {1, 1}, 0, {1, 0}, 2.4f, LayerMask::GetMask({8}))), (Strings{"start", "disabled", "inactive", "near"}));
 }
 
+TEST_F(PhysicsTest, BoxCastTiesKeepTheOrderOfRegistration) {
+    // All overlap the box at the start (distance 0), so only the registry's order sorts them.
+    GameObject* first = Box("first", {0, 0});
+    Box("second", {0.2f, 0});
+    Box("third", {-0.2f, 0});
+    Box("fourth", {0, 0.2f});
+    auto cast = [] { return Names(Physics2D::BoxCastAll({0, 0}, {1, 1}, 0, {1, 0}, 0)); };
+    EXPECT_EQ(cast(), (Strings{"first", "second", "third", "fourth"}));
+    first->GetComponent<Collider2D>()->SetEnabled(false);
+    EXPECT_EQ(cast(), (Strings{"second", "third", "fourth"}));
+    first->GetComponent<Collider2D>()->SetEnabled(true);
+    EXPECT_EQ(cast(), (Strings{"second", "third", "fourth", "first"})) << "back in at the end";
+}
+
 TEST_F(PhysicsTest, BoxCastAngleTurnsTheBox) {
     // A long thin box: flat it passes below the target, upright it sweeps across it.
     Box("target", {3, 0.8f}, {0.2f, 0.2f});
