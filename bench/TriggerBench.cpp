@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "AllocCounter.h"
-
 #include "platform/core/Log.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
@@ -49,7 +48,8 @@ void RunSteps(benchmark::State& state, bool road) {
         GameObject* go = GameObject::Create("role" + std::to_string(i));
         go->SetLayer(8 + i % 3);
         // About one role per unit of road; the cluster packs them all into 20 x 3.
-        Vec3 p = road ? Vec3{rng.Next() * static_cast<float>(n), rng.Next() * 3.0f, 0} : Vec3{rng.Next() * 20.0f, rng.Next() * 3.0f, 0};
+        Vec3 p = road ? Vec3{rng.Next() * static_cast<float>(n), rng.Next() * 3.0f, 0}
+                      : Vec3{rng.Next() * 20.0f, rng.Next() * 3.0f, 0};
         go->GetTransform()->SetPosition(p);
         if (i % 4 == 3) {
             go->GetTransform()->SetLocalEulerZ(30);

@@ -124,10 +124,6 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
     return ValidLayer(a) && ValidLayer(b) && (ignore_[a] >> b & 1u);
 }
 
-bool PhysicsWorld::MayCollide(const Collider2D* a, const Collider2D* b) const {
-    return !GetIgnoreLayerCollision(a->GetGameObject()->Layer(), b->GetGameObject()->Layer());
-}
-
 bool PhysicsWorld::InPlay(const Collider2D* c) {
     if (!c->registered_ || c->IsDestroying() || !c->IsActiveAndEnabled()) return false;
     // Destroy() is deferred: an object (or an ancestor) queued for it is already out of play.

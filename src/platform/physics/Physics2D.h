@@ -125,7 +125,6 @@ private:
     // Drops contacts_[i] (the last one takes its place) and hands it back.
     Contact TakeContact(size_t i);
     void SendExits(std::vector<Contact>& ended);
-    bool MayCollide(const Collider2D* a, const Collider2D* b) const;
     static bool InPlay(const Collider2D* c);
     void SendTrigger(int kind, Collider2D* self, Collider2D* other);
     void SendMouseDown(GameObject* go);

@@ -79,7 +79,8 @@ bool BoxBox(const Shape2D& a, const Axes& aa, const Shape2D& b, const Axes& ab) 
 
 Vec2 ClosestOnBox(const Shape2D& box, const Axes& ax, Vec2 p) {
     Vec2 l = ToLocal(box, ax, p);
-    float x = std::clamp(l.x, -box.halfExtents.x, box.halfExtents.x), y = std::clamp(l.y, -box.halfExtents.y, box.halfExtents.y);
+    float x = std::clamp(l.x, -box.halfExtents.x, box.halfExtents.x),
+          y = std::clamp(l.y, -box.halfExtents.y, box.halfExtents.y);
     return box.center + ax.u * x + ax.v * y;
 }
 

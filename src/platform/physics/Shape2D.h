@@ -10,9 +10,9 @@ struct Shape2D {
     enum class Kind { Box, Circle };
     Kind kind = Kind::Box;
     Vec2 center;
-    Vec2 halfExtents;  // box
+    Vec2 halfExtents;    // box
     float angleDeg = 0;  // box, counter-clockwise
-    float radius = 0;  // circle
+    float radius = 0;    // circle
 
     static Shape2D Box(Vec2 center, Vec2 size, float angleDeg = 0);
     static Shape2D Circle(Vec2 center, float radius);
