@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,20 @@ TEST_F(PhysicsTest, BoxCastReturnsEveryHitNearestFirst) {
     EXPECT_EQ(Names(Physics2D::BoxCastAll({0, 0}, {1, 1}, 0, {1, 0}, 2.4f, LayerMask::GetMask({8}))), (Strings{"start", "disabled", "inactive", "near"}));
 }
 
+TEST_F(PhysicsTest, BoxCastTiesKeepTheOrderOfRegistration) {
+    // All overlap the box at the start (distance 0), so only the registry's order sorts them.
+    GameObject* first = Box("first", {0, 0});
+    Box("second", {0.2f, 0});
+    Box("third", {-0.2f, 0});
+    Box("fourth", {0, 0.2f});
+    auto cast = [] { return Names(Physics2D::BoxCastAll({0, 0}, {1, 1}, 0, {1, 0}, 0)); };
+    EXPECT_EQ(cast(), (Strings{"first", "second", "third", "fourth"}));
+    first->GetComponent<Collider2D>()->SetEnabled(false);
+    EXPECT_EQ(cast(), (Strings{"second", "third", "fourth"}));
+    first->GetComponent<Collider2D>()->SetEnabled(true);
+    EXPECT_EQ(cast(), (Strings{"second", "third", "fourth", "first"})) << "back in at the end";
+}
+
 TEST_F(PhysicsTest, BoxCastAngleTurnsTheBox) {
     // A long thin box: flat it passes below the target, upright it sweeps across it.
     Box("target", {3, 0.8f}, {0.2f, 0.2f});
@@ -294,6 +309,23 @@ TEST_F(PhysicsTest, DestroyDuringATriggerHandler) {
     EXPECT_EQ(Physics2D::World().Colliders().size(), 1u);
 }
 
+TEST_F(PhysicsTest, MovesInATriggerHandlerCountFromTheNextStep) {
+    GameObject* hero = Box("hero", {0, 0}, {2, 2}, 9, true);
+    GameObject* a = Box("a", {0.5f, 0});
+    GameObject* b = Box("b", {-0.5f, 0});
+    GameObject* c = Box("c", {20, 0});
+    for (GameObject* go : {a, b, c}) go->AddComponent<Listener>();
+    hero->AddComponent<Listener>()->onEnter = [&](Collider2D* other) {
+        if (other->GetGameObject() != a) return;
+        b->GetTransform()->SetPosition({50, 0, 0});
+        c->GetTransform()->SetPosition({0, 0.5f, 0});
+    };
+    host.Step();
+    EXPECT_EQ(Events(), (Strings{"hero:enter:a", "a:enter:hero", "hero:enter:b", "b:enter:hero"})) << "the places of the step's start";
+    host.Step();
+    EXPECT_EQ(Events(), (Strings{"hero:stay:a", "a:stay:hero", "hero:enter:c", "c:enter:hero", "hero:exit:b", "b:exit:hero"}));
+}
+
 TEST_F(PhysicsTest, DisablingOrDeactivatingEndsTheContact) {
     GameObject* hero = Box("hero", {0, 0}, {2, 2}, 9, true);
     GameObject* monster = Box("monster", {0.5f, 0});
@@ -386,4 +418,231 @@ TEST_F(PhysicsTest, PressOnAColliderCallsOnMouseDown) {
     EXPECT_TRUE(PointerDriver::Click(front));
     host.Step(2);
     EXPECT_EQ(frontL->mouseDowns, 2);
+}
+
+namespace {
+
+// A brute-force reference for the trigger step: every pair of the registry in registration
+// order, shapes tested directly, contacts in a plain list. It predicts the exact log.
+class TriggerModel {
+public:
+    void Registered(Collider2D* c) { registry_.push_back(c); }
+    // After a collider left the registry at once (disabled or deactivated): its exits.
+    void Unregistered(Collider2D* c, Strings& out) {
+        std::erase(registry_, c);
+        for (size_t i = 0; i < contacts_.size();) {
+            if (contacts_[i].a == c || contacts_[i].b == c) {
+                Exit(contacts_[i], out);
+                contacts_.erase(contacts_.begin() + static_cast<std::ptrdiff_t>(i));
+            } else {
+                ++i;
+            }
+        }
+    }
+    // Destroyed colliders leave the registry at the end of the frame, with nothing to hear.
+    void Freed(Collider2D* c) { std::erase(registry_, c); }
+
+    Strings PredictStep() {
+        Strings out;
+        std::vector<bool> seen(contacts_.size(), false);
+        for (size_t i = 0; i < registry_.size(); ++i) {
+            Collider2D* a = registry_[i];
+            if (!InPlay(a)) continue;
+            for (size_t j = i + 1; j < registry_.size(); ++j) {
+                Collider2D* b = registry_[j];
+                if (!InPlay(b) || (!a->isTrigger && !b->isTrigger) || a->GetGameObject() == b->GetGameObject()) continue;
+                if (Physics2D::GetIgnoreLayerCollision(a->GetGameObject()->Layer(), b->GetGameObject()->Layer())) continue;
+                if (!Overlap(a->WorldShape(), b->WorldShape())) continue;
+                size_t k = 0;
+                while (k < contacts_.size() && !((contacts_[k].a == a && contacts_[k].b == b) || (contacts_[k].a == b && contacts_[k].b == a))) ++k;
+                if (k == contacts_.size()) {
+                    contacts_.push_back({a, b});
+                    seen.push_back(false);
+                }
+                seen[k] = true;
+                out.push_back(a->Name() + (contacts_[k].a == a ? Knows(contacts_[k].aKnows) : Knows(contacts_[k].bKnows)) + b->Name());
+                out.push_back(b->Name() + (contacts_[k].a == b ? Knows(contacts_[k].aKnows) : Knows(contacts_[k].bKnows)) + a->Name());
+            }
+        }
+        std::vector<Contact> kept;
+        for (size_t k = 0; k < contacts_.size(); ++k) {
+            if (seen[k]) kept.push_back(contacts_[k]);
+            else Exit(contacts_[k], out);
+        }
+        contacts_ = kept;
+        return out;
+    }
+    size_t RegistrySize() const { return registry_.size(); }
+    size_t ContactCount() const { return contacts_.size(); }
+
+private:
+    struct Contact {
+        Collider2D* a;
+        Collider2D* b;
+        bool aKnows = false, bKnows = false;
+    };
+    static bool Hears(const Collider2D* c) {
+        if (!c->GetGameObject()->ActiveInHierarchy()) return false;
+        for (Transform* t = c->GetTransform(); t; t = t->Parent())
+            if (t->GetGameObject()->IsDestroying()) return false;
+        return true;
+    }
+    bool InPlay(const Collider2D* c) const { return c->Enabled() && Hears(c) && !c->IsDestroying(); }
+    static std::string Knows(bool& knows) {
+        bool was = knows;
+        knows = true;
+        return was ? ":stay:" : ":enter:";
+    }
+    static void Exit(const Contact& k, Strings& out) {
+        if (k.aKnows && Hears(k.a)) out.push_back(k.a->Name() + ":exit:" + k.b->Name());
+        if (k.bKnows && Hears(k.b)) out.push_back(k.b->Name() + ":exit:" + k.a->Name());
+    }
+
+    std::vector<Collider2D*> registry_;
+    std::vector<Contact> contacts_;
+};
+
+}  // namespace
+
+// Colliders placed on a coarse grid (so that edges often meet exactly), some far from the
+// origin, rotated, scaled, under parents, a few huge; every frame some move, turn, switch off
+// or on, are destroyed or made. The step's log must be the reference's, event for event.
+TEST_F(PhysicsTest, TriggerStepMatchesAllPairsReference) {
+    std::mt19937 rng(20261227);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
+    auto gridPos = [&](float originX) {
+        return Vec3{originX + static_cast<float>(pick(48)) * 0.25f, static_cast<float>(pick(12)) * 0.25f, 0};
+    };
+    const float origins[] = {0, 1000, -250.5f};
+    TriggerModel model;
+    std::vector<Ref<GameObject>> objects;
+    int made = 0;
+    auto make = [&](Transform* parent) {
+        std::string name = "o" + std::to_string(made++);
+        GameObject* go = GameObject::Create(name, parent);
+        go->SetLayer(8 + pick(3));
+        if (!parent) go->GetTransform()->SetPosition(gridPos(origins[pick(3)]));
+        else go->GetTransform()->SetLocalPosition({static_cast<float>(pick(5)) * 0.5f - 1, 0, 0});
+        const float angles[] = {0, 0, 30, 45, 90};
+        go->GetTransform()->SetLocalEulerZ(angles[pick(5)]);
+        go->AddComponent<Listener>();
+        Collider2D* c;
+        if (pick(4) == 0) {
+            auto* circle = go->AddComponent<CircleCollider2D>();
+            circle->radius = 0.25f * static_cast<float>(1 + pick(4));
+            c = circle;
+        } else {
+            auto* box = go->AddComponent<BoxCollider2D>();
+            box->size = pick(40) == 0 ? Vec2{5000, 5000} : Vec2{0.5f * static_cast<float>(1 + pick(3)), 0.5f * static_cast<float>(1 + pick(2))};
+            c = box;
+        }
+        c->isTrigger = pick(2) == 0;
+        model.Registered(c);
+        objects.emplace_back(go);
+        return go;
+    };
+    for (int i = 0; i < 60; ++i) {
+        GameObject* go = make(nullptr);
+        if (pick(4) == 0) {
+            go->GetTransform()->SetLocalScale({pick(2) ? -2.0f : 1.5f, 1, 1});
+            make(go->GetTransform());
+        }
+    }
+    Physics2D::IgnoreLayerCollision(9, 10, true);
+    Strings immediate;
+    auto collider = [](GameObject* go) { return go->GetComponent<Collider2D>(); };
+
+    for (int frame = 0; frame < 300; ++frame) {
+        std::vector<GameObject*> alive;
+        for (auto& r : objects)
+            if (GameObject* go = r.Get()) alive.push_back(go);
+        for (int op = 0; op < 6 && !alive.empty(); ++op) {
+            GameObject* go = alive[static_cast<size_t>(pick(static_cast<int>(alive.size())))];
+            bool leaf = go->GetTransform()->ChildCount() == 0;
+            Collider2D* c = collider(go);
+            bool wasIn = c->Enabled() && go->ActiveInHierarchy();
+            switch (pick(10)) {
+            case 0: c->SetEnabled(!c->Enabled()); break;
+            case 1:
+                if (leaf) go->SetActive(!go->ActiveSelf());
+                break;
+            case 2:
+                if (pick(3) == 0) Destroy(go);
+                break;
+            case 3: make(nullptr); continue;
+            case 4: go->GetTransform()->SetLocalEulerZ(go->GetTransform()->LocalEulerZ() + 15); break;
+            default: {
+                Vec3 p = go->GetTransform()->LocalPosition();
+                p.x += static_cast<float>(pick(5) - 2) * 0.25f;
+                p.y += static_cast<float>(pick(3) - 1) * 0.25f;
+                go->GetTransform()->SetLocalPosition(p);
+            }
+            }
+            bool isIn = c->Enabled() && go->ActiveInHierarchy();
+            if (wasIn && !isIn) model.Unregistered(c, immediate);
+            if (!wasIn && isIn) model.Registered(c);
+        }
+        ASSERT_EQ(Events(), immediate) << "frame " << frame;
+        immediate.clear();
+        Strings expected = model.PredictStep();
+        std::vector<std::pair<Ref<GameObject>, Collider2D*>> doomed;
+        for (auto& r : objects)
+            if (GameObject* go = r.Get()) doomed.emplace_back(r, collider(go));
+        host.Step();
+        ASSERT_EQ(Events(), expected) << "frame " << frame;
+        for (auto& [r, c] : doomed)
+            if (!r) model.Freed(c);
+        std::erase_if(objects, [](const Ref<GameObject>& r) { return !r; });
+        ASSERT_EQ(Physics2D::World().Colliders().size(), model.RegistrySize()) << "frame " << frame;
+        ASSERT_EQ(Physics2D::World().ContactCount(), model.ContactCount()) << "frame " << frame;
+    }
+}
+
+// Pairs at the edge of touching: the step must count exactly what the shapes say.
+TEST_F(PhysicsTest, TriggerContactAtTheEdges) {
+    struct Case {
+        const char* name;
+        Vec2 posA, sizeA;
+        float angleA;
+        Vec2 posB, sizeB;
+        float angleB;
+        bool contact;
+    };
+    const Case cases[] = {
+        {"edges touching", {0, 0}, {1, 1}, 0, {1, 0}, {1, 1}, 0, true},
+        {"a gap inside the skin", {0, 0}, {1, 1}, 0, {1.000005f, 0}, {1, 1}, 0, true},
+        {"a gap beyond the skin", {0, 0}, {1, 1}, 0, {1.0001f, 0}, {1, 1}, 0, false},
+        {"corners a skin apart on the diagonal", {0, 0}, {1, 1}, 0, {1.000006f, 1.000006f}, {1, 1}, 0, true},
+        {"rotated: bounds meet, faces do not", {0, 0}, {2, 2}, 45, {2, 2}, {2, 2}, 45, false},
+        {"rotated corner reaches", {0, 0}, {2, 2}, 45, {2.3f, 0}, {2, 2}, 0, true},
+        {"rotated corner short", {0, 0}, {2, 2}, 45, {2.5f, 0}, {2, 2}, 0, false},
+        {"touching far along the road", {1000, 0}, {1, 1}, 0, {1001, 0.5f}, {1, 1}, 0, true},
+        {"a huge box over everything", {0, 0}, {1e6f, 1e6f}, 0, {-4000, 3000}, {1, 1}, 30, true},
+        {"a huge box far off", {0, 0}, {1e6f, 1e6f}, 0, {500001, 0}, {1, 1}, 0, false},
+    };
+    for (const Case& c : cases) {
+        GameObject* a = Box("a", c.posA, c.sizeA, 8, true);
+        a->GetTransform()->SetLocalEulerZ(c.angleA);
+        GameObject* b = Box("b", c.posB, c.sizeB);
+        b->GetTransform()->SetLocalEulerZ(c.angleB);
+        host.Step();
+        EXPECT_EQ(Physics2D::World().ContactCount(), c.contact ? 1u : 0u) << c.name;
+        Destroy(a);
+        Destroy(b);
+        host.Step();
+    }
+    // Near-touching boxes at off-grid places far from the origin, where rounding is larger
+    // than the skin: the step agrees with the shapes each time.
+    for (int k = 0; k < 400; ++k) {
+        float x = 1000.0f + static_cast<float>(k) * 0.0173f, w = 0.3f + static_cast<float>(k % 7) * 0.01f;
+        GameObject* a = Box("a", {x, 0}, {w, w}, 8, true);
+        GameObject* b = Box("b", {x + w, static_cast<float>(k % 3) * 0.1f}, {w, w});
+        a->GetTransform()->SetLocalEulerZ(static_cast<float>(k % 4) * 0.001f);
+        bool overlap = Overlap(a->GetComponent<Collider2D>()->WorldShape(), b->GetComponent<Collider2D>()->WorldShape());
+        host.Step();
+        EXPECT_EQ(Physics2D::World().ContactCount(), overlap ? 1u : 0u) << "k = " << k;
+        Destroy(a);
+        Destroy(b);
+        host.Step();
+    }
 }

@@ -3,6 +3,7 @@
 // lossy scale and z rotation: boxes scale per axis and rotate, circles scale by the larger of
 // |x| and |y|. Only active-and-enabled colliders take part (casts, triggers, presses); the
 // physics world keeps them in its registry from OnEnable to OnDisable.
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/core/Math.h"
@@ -35,6 +36,12 @@ private:
     friend class PhysicsWorld;
     uint64_t serial_;
     bool registered_ = false;
+    // Kept by the world while registered: its place in the registry and in the trigger step's
+    // list, the order of registration (the step's and the casts' order) and its live contacts.
+    size_t registryIndex_ = 0;
+    size_t proxyIndex_ = 0;
+    uint64_t registerOrder_ = 0;
+    uint32_t contactCount_ = 0;
 };
 
 class BoxCollider2D final : public Collider2D {

@@ -11,6 +11,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/physics/Shape2D.h"
 
 namespace platform {
 
@@ -46,6 +47,7 @@ public:
     void Register(Collider2D* c);
     // Ends the collider's trigger contacts; with sendExit the objects still in play hear of it.
     void Unregister(Collider2D* c, bool sendExit);
+    // The registered colliders, in no particular order.
     const std::vector<Collider2D*>& Colliders() const { return colliders_; }
     size_t ContactCount() const { return contacts_.size(); }
 
@@ -57,14 +59,55 @@ public:
     Collider2D* OverlapPoint(Vec2 point, int layerMask) const;
     Collider2D* OverlapBox(Vec2 point, Vec2 size, float angleDeg, int layerMask) const;
 
-    // One trigger step; the engine runs it in its Physics phase.
+    // One trigger step; the engine runs it in its Physics phase. Shapes, trigger flags and
+    // layers are read once at its start: what handlers move or change counts from the next
+    // step, while what they disable, deactivate or destroy is out at once.
     void Step();
 
 private:
     struct Contact {
-        Ref<Collider2D> a, b;
+        Ref<Collider2D> a, b;  // a registered before b
+        uint64_t serialA = 0, serialB = 0;
+        uint64_t began = 0;  // exits go out in the order the contacts began
         int64_t seenStep = 0;
         bool aKnows = false, bKnows = false;  // each side heard its enter (so it is owed an exit)
+    };
+    // A registered collider as the trigger step sees it. Slots keep their place during a
+    // step (the pair list names them by index); unregistered ones are dropped at the next.
+    struct Proxy {
+        Ref<Collider2D> collider;
+        bool live = true;
+        bool inPlay = false;
+        bool trigger = false;
+        int layer = 0;
+        uint64_t order = 0;
+        const GameObject* go = nullptr;
+        PreparedShape2D shape;
+    };
+    struct Pair {
+        uint64_t orderA, orderB;
+        uint32_t a, b;  // proxies; a registered first
+    };
+    // Contact lookup by the pair's serials: open addressing, so that once it has grown to the
+    // game's number of contacts, finding, adding and dropping allocate nothing.
+    class ContactIndex {
+    public:
+        uint32_t* Find(uint64_t s1, uint64_t s2);
+        void Insert(uint64_t s1, uint64_t s2, uint32_t index);
+        void Erase(uint64_t s1, uint64_t s2);
+
+    private:
+        static constexpr uint32_t kEmpty = ~0u;
+        struct Slot {
+            uint64_t lo = 0, hi = 0;
+            uint32_t index = kEmpty;
+        };
+        static constexpr size_t kNone = ~size_t{0};
+        size_t Home(uint64_t lo, uint64_t hi) const;
+        size_t SlotOf(uint64_t s1, uint64_t s2) const;
+        void Grow();
+        std::vector<Slot> slots_;
+        size_t count_ = 0;
     };
     // Scratch vectors reused across frames; a stack because handlers can nest sends.
     template <class T>
@@ -76,7 +119,12 @@ private:
     class Lease;
 
     void HandlePress();
-    bool MayCollide(const Collider2D* a, const Collider2D* b) const;
+    void RefreshProxies();
+    void FindPairs();
+    Contact* FindContact(const Collider2D* a, const Collider2D* b);
+    // Drops contacts_[i] (the last one takes its place) and hands it back.
+    Contact TakeContact(size_t i);
+    void SendExits(std::vector<Contact>& ended);
     static bool InPlay(const Collider2D* c);
     void SendTrigger(int kind, Collider2D* self, Collider2D* other);
     void SendMouseDown(GameObject* go);
@@ -86,7 +134,11 @@ private:
     int pointerHandler_ = 0;
     std::vector<Collider2D*> colliders_;
     std::vector<Contact> contacts_;
-    std::vector<Ref<Collider2D>> snapshot_;
+    ContactIndex contactIndex_;
+    std::vector<Proxy> proxies_;  // in order of their left edge at the last step
+    std::vector<Pair> pairs_;
+    uint64_t registerCount_ = 0;
+    uint64_t contactCount_ = 0;
     Scratch<Contact> contactScratch_;
     Scratch<Ref<Component>> componentScratch_;
     uint32_t ignore_[32] = {};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -16,6 +17,7 @@ struct Axes {
 };
 
 Axes AxesOf(const Shape2D& s) {
+    if (s.angleDeg == 0) return {{1, 0}, {-0.0f, 1}};  // what cos and sin give at 0, without them
     float r = s.angleDeg * std::numbers::pi_v<float> / 180.0f;
     float c = std::cos(r), si = std::sin(r);
     return {{c, si}, {-si, c}};
@@ -68,16 +70,22 @@ bool RayCircleEntry(Vec2 p, Vec2 w, Vec2 k, float r, float maxT, float& t) {
     return true;
 }
 
-bool BoxBox(const Shape2D& a, const Shape2D& b) {
-    Axes aa = AxesOf(a), ab = AxesOf(b);
+bool BoxBox(const Shape2D& a, const Axes& aa, const Shape2D& b, const Axes& ab) {
     Vec2 d = b.center - a.center;
     for (Vec2 n : {aa.u, aa.v, ab.u, ab.v})
         if (std::fabs(Dot(d, n)) > ProjectedRadius(a, aa, n) + ProjectedRadius(b, ab, n) + kContactSkin) return false;
     return true;
 }
 
-bool CircleBox(const Shape2D& circle, const Shape2D& box) {
-    Vec2 q = box.ClosestPoint(circle.center) - circle.center;
+Vec2 ClosestOnBox(const Shape2D& box, const Axes& ax, Vec2 p) {
+    Vec2 l = ToLocal(box, ax, p);
+    float x = std::clamp(l.x, -box.halfExtents.x, box.halfExtents.x),
+          y = std::clamp(l.y, -box.halfExtents.y, box.halfExtents.y);
+    return box.center + ax.u * x + ax.v * y;
+}
+
+bool CircleBox(const Shape2D& circle, const Shape2D& box, const Axes& ab) {
+    Vec2 q = ClosestOnBox(box, ab, circle.center) - circle.center;
     float r = circle.radius + kContactSkin;
     return Dot(q, q) <= r * r;
 }
@@ -116,17 +124,46 @@ Vec2 Shape2D::ClosestPoint(Vec2 p) const {
         if (len <= radius) return p;
         return center + d * (radius / len);
     }
-    Axes ax = AxesOf(*this);
-    Vec2 l = ToLocal(*this, ax, p);
-    float x = std::clamp(l.x, -halfExtents.x, halfExtents.x), y = std::clamp(l.y, -halfExtents.y, halfExtents.y);
-    return center + ax.u * x + ax.v * y;
+    return ClosestOnBox(*this, AxesOf(*this), p);
 }
 
 bool Overlap(const Shape2D& a, const Shape2D& b) {
     using K = Shape2D::Kind;
-    if (a.kind == K::Box && b.kind == K::Box) return BoxBox(a, b);
     if (a.kind == K::Circle && b.kind == K::Circle) return CircleCircle(a, b);
-    return a.kind == K::Circle ? CircleBox(a, b) : CircleBox(b, a);
+    if (a.kind == K::Box && b.kind == K::Box) return BoxBox(a, AxesOf(a), b, AxesOf(b));
+    return a.kind == K::Circle ? CircleBox(a, b, AxesOf(b)) : CircleBox(b, a, AxesOf(a));
+}
+
+PreparedShape2D Prepare(const Shape2D& s) {
+    PreparedShape2D p;
+    p.shape = s;
+    Vec2 e{s.radius, s.radius};
+    if (s.kind == Shape2D::Kind::Box) {
+        Axes ax = AxesOf(s);
+        p.u = ax.u;
+        p.v = ax.v;
+        e = {s.halfExtents.x * std::fabs(ax.u.x) + s.halfExtents.y * std::fabs(ax.v.x),
+             s.halfExtents.x * std::fabs(ax.u.y) + s.halfExtents.y * std::fabs(ax.v.y)};
+    }
+    // The skin (a corner near a corner may be up to sqrt 2 skins away and still touch) and
+    // room for rounding, which grows with the coordinates.
+    float grow = 2 * kContactSkin + (std::fabs(s.center.x) + std::fabs(s.center.y) + e.x + e.y) * 1e-6f;
+    p.min = {s.center.x - e.x - grow, s.center.y - e.y - grow};
+    p.max = {s.center.x + e.x + grow, s.center.y + e.y + grow};
+    float inf = std::numeric_limits<float>::infinity();
+    if (std::isnan(p.min.x) || std::isnan(p.min.y) || std::isnan(p.max.x) || std::isnan(p.max.y)) {
+        p.min = {-inf, -inf};
+        p.max = {inf, inf};
+    }
+    return p;
+}
+
+bool Overlap(const PreparedShape2D& a, const PreparedShape2D& b) {
+    using K = Shape2D::Kind;
+    const Shape2D &sa = a.shape, &sb = b.shape;
+    if (sa.kind == K::Circle && sb.kind == K::Circle) return CircleCircle(sa, sb);
+    if (sa.kind == K::Box && sb.kind == K::Box) return BoxBox(sa, {a.u, a.v}, sb, {b.u, b.v});
+    return sa.kind == K::Circle ? CircleBox(sa, sb, {b.u, b.v}) : CircleBox(sb, sa, {a.u, a.v});
 }
 
 bool SweepBox(const Shape2D& box, Vec2 dir, float maxDistance, const Shape2D& target, float& outDistance) {
