@@ -8,6 +8,7 @@
 #include "AllocCounter.h"
 
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -54,6 +55,15 @@ void BM_UiIdleFrame(benchmark::State& state) {
     state.counters["buttons"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_UiIdleFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A resting pointer over the canvas: every frame casts a ray through the buttons.
+void BM_UiIdleFrameWithPointer(benchmark::State& state) {
+    UiScene scene(static_cast<int>(state.range(0)));
+    scene.engine.Service<InputState>().QueuePointer(PointerAction::Move, {375, 667});
+    scene.engine.Step(1.0f / 60);
+    BENCH_COUNT_ALLOCS(state, scene.engine.Step(1.0f / 60));
+}
+BENCHMARK(BM_UiIdleFrameWithPointer)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // One label's text changes every frame; the two strings are made up front.
 void BM_UiOneTextChangesPerFrame(benchmark::State& state) {
