@@ -8,6 +8,7 @@
 // and the physics hooks (platform/physics), on every active-and-enabled component of the object:
 //   OnTriggerEnter2D / Stay2D / Exit2D  a trigger contact begins, lasts, ends (Physics step)
 //   OnMouseDown  a press that the UI did not take landed on this object's collider
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,36 @@ class Transform;
 class Engine;
 class Collider2D;
 class PhysicsWorld;
+class RectTransform;
+class Canvas;
+class CanvasGroup;
+class Graphic;
+class Text;
+class Image;
+class Mask;
+class LayoutGroup;
+class LayoutElement;
+class ContentSizeFitter;
+
+// Bits for the classes that every UI frame looks up, so GetComponent tests a bit instead of
+// doing a dynamic_cast. Each class sets its own bit in its constructor, so subclasses carry it.
+namespace kind {
+inline constexpr uint32_t kRectTransform = 1u << 0, kCanvas = 1u << 1, kCanvasGroup = 1u << 2, kGraphic = 1u << 3,
+                          kText = 1u << 4, kImage = 1u << 5, kMask = 1u << 6, kLayoutGroup = 1u << 7,
+                          kLayoutElement = 1u << 8, kContentSizeFitter = 1u << 9;
+}  // namespace kind
+template <class T>
+inline constexpr uint32_t kComponentKind = 0;  // 0: looked up by dynamic_cast
+template <> inline constexpr uint32_t kComponentKind<RectTransform> = kind::kRectTransform;
+template <> inline constexpr uint32_t kComponentKind<Canvas> = kind::kCanvas;
+template <> inline constexpr uint32_t kComponentKind<CanvasGroup> = kind::kCanvasGroup;
+template <> inline constexpr uint32_t kComponentKind<Graphic> = kind::kGraphic;
+template <> inline constexpr uint32_t kComponentKind<Text> = kind::kText;
+template <> inline constexpr uint32_t kComponentKind<Image> = kind::kImage;
+template <> inline constexpr uint32_t kComponentKind<Mask> = kind::kMask;
+template <> inline constexpr uint32_t kComponentKind<LayoutGroup> = kind::kLayoutGroup;
+template <> inline constexpr uint32_t kComponentKind<LayoutElement> = kind::kLayoutElement;
+template <> inline constexpr uint32_t kComponentKind<ContentSizeFitter> = kind::kContentSizeFitter;
 
 class Component : public Object {
 public:
@@ -36,6 +67,8 @@ public:
     bool IsActiveAndEnabled() const;
     bool IsDestroying() const { return destroying_; }
     bool HasStarted() const { return started_; }
+    // The kind bits of this object's class and its bases.
+    uint32_t Kinds() const { return kinds_; }
 
     template <class T>
     T* GetComponent() const;
@@ -69,6 +102,7 @@ protected:
 
     // Components that never need Start or per-frame calls (transforms, cameras, data holders) opt out.
     void SetWantsUpdate(bool wants) { wantsUpdate_ = wants; }
+    void AddKind(uint32_t bit) { kinds_ |= bit; }
 
 private:
     friend class GameObject;
@@ -76,6 +110,7 @@ private:
     friend class PhysicsWorld;  // sends the physics hooks
 
     GameObject* go_ = nullptr;
+    uint32_t kinds_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not

@@ -11,6 +11,7 @@ namespace platform {
 GameObject::GameObject(std::string name, bool rect) : name_(std::move(name)) {
     std::unique_ptr<Transform> t = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
     transform_ = t.get();
+    kinds_ = t->kinds_;
     t->go_ = this;
     t->awoken_ = true;
     components_.push_back(std::move(t));
@@ -48,13 +49,16 @@ Scene* GameObject::GetScene() const {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->go_ = this;
+    kinds_ |= raw->kinds_;
     components_.push_back(std::move(c));
+    TreeChanged();
     Engine::Current().OnComponentAttached(raw);
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    TreeChanged();
     RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -72,7 +76,17 @@ void GameObject::RefreshActive(bool parentActive) {
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(activeInHierarchy_);
 }
 
+void GameObject::MarkLayoutDirty() {
+    for (GameObject* g = this; g; g = g->parent_) g->layoutDirty_ = true;
+}
+
+void GameObject::TreeChanged() {
+    MarkLayoutDirty();
+    ++hierarchyEpoch_;
+}
+
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
+    TreeChanged();
     auto& owner = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(owner.begin(), owner.end(), [this](auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
@@ -88,6 +102,7 @@ void GameObject::AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<Game
     owner.insert(owner.begin() + index, std::move(self));
     parent_ = parent;
     scene_ = parent ? nullptr : scene;
+    TreeChanged();
 }
 
 std::string GameObject::Path() const {
@@ -98,6 +113,7 @@ std::string GameObject::Path() const {
 void Destroy(GameObject* go) {
     if (!go || go->IsDestroying()) return;
     Engine::Current().QueueDestroy(go, true);
+    go->TreeChanged();
 }
 
 void Destroy(Component* c) {
@@ -107,6 +123,7 @@ void Destroy(Component* c) {
         return;
     }
     Engine::Current().QueueDestroy(c, false);
+    c->GetGameObject()->TreeChanged();
 }
 
 void DontDestroyOnLoad(GameObject* go) {

@@ -39,7 +39,7 @@ public:
     bool IsDestroying() const { return destroying_; }
 
     Transform* GetTransform() const { return transform_; }
-    RectTransform* GetRectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+    RectTransform* GetRectTransform() const { return transform_->AsRect(); }
     Scene* GetScene() const;
 
     template <class T, class... Args>
@@ -50,11 +50,21 @@ public:
         Attach(std::move(c));
         return raw;
     }
+    // The component as a T, or null; a kind bit answers for the classes that have one.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (constexpr uint32_t k = kComponentKind<std::remove_cv_t<T>>; k != 0)
+            return (c->kinds_ & k) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
     template <class T>
     T* GetComponent() const {
+        if constexpr (constexpr uint32_t k = kComponentKind<std::remove_cv_t<T>>; k != 0)
+            if (!(kinds_ & k)) return nullptr;
         for (auto& c : components_)
             if (!c->destroying_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = As<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -62,7 +72,7 @@ public:
         std::vector<T*> out;
         for (auto& c : components_)
             if (!c->destroying_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = As<T>(c.get())) out.push_back(t);
         return out;
     }
     // Depth first, this object first.
@@ -91,6 +101,19 @@ public:
     // Path of names from the root ("MainMgr/TimeMgr").
     std::string Path() const;
 
+    // UI layout reruns only where something it reads changed: a change marks its node and every
+    // ancestor, and a root canvas clears its own mark when it has laid its tree out again.
+    void MarkLayoutDirty();
+    // Marks the layout and bumps the epoch.
+    void TreeChanged();
+    bool LayoutDirty() const { return layoutDirty_; }
+    void ClearLayoutDirty() { layoutDirty_ = false; }
+    // Bumped when any object is created, moved in the tree, (de)activated or destroyed, or gains or
+    // loses a component; caches of the tree (the root canvas list) compare it.
+    static uint64_t HierarchyEpoch() { return hierarchyEpoch_; }
+    // Or of the kind bits of this object's components (a destroyed one may linger in it).
+    uint32_t ComponentKinds() const { return kinds_; }
+
 private:
     friend class Transform;
     friend class Engine;
@@ -105,13 +128,14 @@ private:
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
             if (!c->destroying_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = As<T>(c.get())) out.push_back(t);
         for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
     }
     // Recomputes activeInHierarchy for this subtree and fires enable/disable hooks.
     void RefreshActive(bool parentActive);
     std::unique_ptr<GameObject> DetachFromOwner();
     void AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<GameObject> self, int index = -1);
+    static inline uint64_t hierarchyEpoch_ = 0;
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -119,6 +143,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
+    bool layoutDirty_ = true;
+    uint32_t kinds_ = 0;
     Transform* transform_ = nullptr;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots only; children ask their root

@@ -46,7 +46,12 @@ Vec3 Transform::Position() const {
 
 void Transform::SetPosition(Vec3 world) {
     Transform* p = Parent();
-    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
+}
+
+void Transform::Moved() {
+    GameObject* p = GetGameObject()->parent_;
+    if (p && (p->ComponentKinds() & kind::kLayoutGroup)) p->MarkLayoutDirty();
 }
 
 float Transform::EulerZ() const {
@@ -118,6 +123,7 @@ void Transform::SetSiblingIndex(int index) {
     auto self = std::move(owner[from]);
     owner.erase(owner.begin() + from);
     owner.insert(owner.begin() + index, std::move(self));
+    go->TreeChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
@@ -151,7 +157,7 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 
 RectTransform* RectTransform::ParentRect() const {
     Transform* p = Parent();
-    return p ? dynamic_cast<RectTransform*>(p) : nullptr;
+    return p ? p->AsRect() : nullptr;
 }
 
 Vec2 RectTransform::Size() const {
@@ -189,7 +195,7 @@ void RectTransform::Sync() const {
 
 void RectTransform::SyncChildren() const {
     for (int i = 0, n = ChildCount(); i < n; ++i)
-        if (auto* c = dynamic_cast<RectTransform*>(GetChild(i))) {
+        if (auto* c = GetChild(i)->AsRect()) {
             c->Sync();
             c->SyncChildren();
         }
@@ -210,6 +216,7 @@ void RectTransform::SetSizeDelta(Vec2 s) {
     if (s == sizeDelta_) return;
     SyncChildren();
     sizeDelta_ = s;
+    GetGameObject()->MarkLayoutDirty();
     SyncChildren();
 }
 
@@ -218,6 +225,7 @@ void RectTransform::SetPivot(Vec2 p) {
     Sync();
     SyncChildren();
     pivot_ = p;
+    GetGameObject()->MarkLayoutDirty();
     Sync();
     SyncChildren();
 }
@@ -228,6 +236,7 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     SyncChildren();
     anchorMin_ = min;
     anchorMax_ = max;
+    GetGameObject()->MarkLayoutDirty();
     Sync();
     SyncChildren();
 }

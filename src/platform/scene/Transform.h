@@ -7,12 +7,18 @@
 
 namespace platform {
 
+class RectTransform;
+
 class Transform : public Component {
 public:
     Transform() { SetWantsUpdate(false); }
 
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        if (p == localPosition_) return;
+        localPosition_ = p;
+        if (Kinds() & kind::kRectTransform) Moved();
+    }
     Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) { localScale_ = s; }
     // Degrees, counter-clockwise, not wrapped: additive rotations past 360 stay as given.
@@ -41,12 +47,17 @@ public:
     // A child by a path of names ("a/b/c"), searching direct children at each step.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* ancestor) const;
+    // This transform as a RectTransform, or null.
+    RectTransform* AsRect() const;
 
 protected:
     // After SetParent moved this node.
     virtual void OnParentChanged() {}
 
 private:
+    // A UI node moved: layout places the children of layout groups, so it reruns for those.
+    void Moved();
+
     Vec3 localPosition_{};
     Vec3 localScale_ = Vec3::One();
     float localEulerZ_ = 0;
@@ -61,6 +72,8 @@ private:
 class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
+
+    RectTransform() { AddKind(kind::kRectTransform); }
 
     Vec2 SizeDelta() const { return sizeDelta_; }
     void SetSizeDelta(Vec2 s);
@@ -102,5 +115,9 @@ private:
     mutable Vec2 appliedRef_{};
     mutable bool refKnown_ = false;
 };
+
+inline RectTransform* Transform::AsRect() const {
+    return (Kinds() & kind::kRectTransform) ? static_cast<RectTransform*>(const_cast<Transform*>(this)) : nullptr;
+}
 
 }  // namespace platform

@@ -22,6 +22,20 @@ bool Canvas::IsRootCanvas() const {
     return !p || !p->GetGameObject()->GetComponentInParent<Canvas>();
 }
 
+void Canvas::UpdateLayout() {
+    GameObject* go = GetGameObject();
+    RectTransform* rt = go->GetRectTransform();
+    if (!rt) return;
+    // The root's size also follows a parent rectangle outside this tree.
+    if (laidOut_ && !go->LayoutDirty() && rt->Size() == laidOutSize_ && laidOutMeasure_ == TextMeasure::Epoch() &&
+        !layoutInputs_.Changed())
+        return;
+    LayoutRebuilder::RebuildRoot(rt, layoutInputs_);
+    laidOut_ = true;
+    laidOutSize_ = rt->Size();
+    laidOutMeasure_ = TextMeasure::Epoch();
+}
+
 Canvas* Canvas::RootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
     for (Transform* p = GetTransform()->Parent(); p; p = p->Parent())
@@ -78,13 +92,20 @@ float Canvas::ScreenScale() const {
 Canvas::SortKey Canvas::GetSortKey() const {
     Camera* cam = RenderCamera();
     if (!cam) return {1, 0, 0, sortingOrder, serial_};
-    return {0, cam->Depth(), SortingLayer::IndexOf(sortingLayerName), sortingOrder, serial_};
+    size_t layers = SortingLayer::Names().size();
+    if (layers != rankedLayerCount_ || sortingLayerName != rankedLayer_) {
+        rankedLayer_ = sortingLayerName;
+        rankedLayerCount_ = layers;
+        layerRank_ = SortingLayer::IndexOf(sortingLayerName);
+    }
+    return {0, cam->Depth(), layerRank_, sortingOrder, serial_};
 }
 
 void Canvas::OnEnable() {
     Engine& e = Engine::Current();
     e.Service<EventSystem>();  // pointer events follow wherever a canvas exists
     serial_ = e.Service<UiSystem>().Register(this);
+    laidOut_ = false;  // the tree may have changed while this canvas was off
 }
 
 void Canvas::OnDisable() {

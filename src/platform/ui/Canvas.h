@@ -11,6 +11,7 @@
 #include "platform/core/Object.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Layout.h"
 
 namespace platform {
 
@@ -21,7 +22,10 @@ public:
     static constexpr float kReferenceWidth = 750;
     static constexpr float kUnitsPerWorldUnit = 100;
 
-    Canvas() { SetWantsUpdate(false); }
+    Canvas() {
+        SetWantsUpdate(false);
+        AddKind(kind::kCanvas);
+    }
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera;
@@ -36,6 +40,8 @@ public:
 
     // Sizes and places a screen-space root canvas for the current screen and camera.
     void Refresh();
+    // Lays a root canvas's tree out again when something its layout reads changed since.
+    void UpdateLayout();
 
     Vec2 WorldToScreen(Vec3 world) const;
     Vec3 ScreenToWorld(Vec2 screen) const;
@@ -56,12 +62,24 @@ protected:
 
 private:
     uint64_t serial_ = 0;
+    // The sorting layer's rank, looked up again only when the name or the layer list changes.
+    mutable std::string rankedLayer_;
+    mutable size_t rankedLayerCount_ = 0;
+    mutable int layerRank_ = 0;
+    // What the last layout saw.
+    LayoutInputs layoutInputs_;
+    bool laidOut_ = false;
+    Vec2 laidOutSize_{};
+    uint64_t laidOutMeasure_ = 0;
 };
 
 // Alpha, interactability and raycast blocking for a whole subtree.
 class CanvasGroup : public Component {
 public:
-    CanvasGroup() { SetWantsUpdate(false); }
+    CanvasGroup() {
+        SetWantsUpdate(false);
+        AddKind(kind::kCanvasGroup);
+    }
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

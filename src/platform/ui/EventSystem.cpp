@@ -63,14 +63,13 @@ void EventSystem::SetSelected(GameObject* go) { selected_ = go; }
 
 EventSystem& EventSystem::Current() { return Engine::Current().Service<EventSystem>(); }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) const {
-    std::vector<RaycastResult> out;
+template <class F>
+void EventSystem::Cast(Vec2 screen, F&& onHit) const {
     auto canvases = engine_.Service<UiSystem>().RootCanvases();
-    std::vector<UiDrawItem> items;
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        items.clear();
-        UiSystem::Collect(*it, items);
-        for (auto k = items.rbegin(); k != items.rend(); ++k) {
+        items_.clear();
+        UiSystem::Collect(*it, items_);
+        for (auto k = items_.rbegin(); k != items_.rend(); ++k) {
             const UiDrawItem& d = *k;
             Graphic* g = d.graphic;
             if (!g->raycastTarget || !d.blocksRaycasts) continue;
@@ -79,15 +78,27 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) const {
             if (!rt) continue;
             Vec3 local = rt->InverseTransformPoint(d.canvas->ScreenToWorld(screen));
             if (!rt->GetRect().Contains({local.x, local.y})) continue;
-            out.push_back({g->GetGameObject(), g, d.canvas});
+            if (onHit(RaycastResult{g->GetGameObject(), g, d.canvas})) return;
         }
     }
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) const {
+    std::vector<RaycastResult> out;
+    Cast(screen, [&](const RaycastResult& r) {
+        out.push_back(r);
+        return false;
+    });
     return out;
 }
 
 GameObject* EventSystem::Raycast(Vec2 screen) const {
-    auto hits = RaycastAll(screen);
-    return hits.empty() ? nullptr : hits.front().gameObject;
+    GameObject* top = nullptr;
+    Cast(screen, [&](const RaycastResult& r) {
+        top = r.gameObject;
+        return true;
+    });
+    return top;
 }
 
 void EventSystem::Process() {

@@ -9,6 +9,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/UiSystem.h"
 
 namespace platform {
 
@@ -44,6 +45,9 @@ public:
     static GameObject* FindHandler(GameObject* start);
 
 private:
+    // Calls onHit for each graphic under the point, topmost first, until it returns true.
+    template <class F>
+    void Cast(Vec2 screen, F&& onHit) const;
     void Process();
     void Press();
     void Release();
@@ -53,6 +57,7 @@ private:
     PointerEventData data_;
     Ref<GameObject> over_;
     Ref<GameObject> selected_;
+    mutable std::vector<UiDrawItem> items_;  // reused by every cast
 };
 
 }  // namespace platform

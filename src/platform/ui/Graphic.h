@@ -21,7 +21,10 @@ public:
     Canvas* GetCanvas() const;
 
 protected:
-    Graphic() { SetWantsUpdate(false); }
+    Graphic() {
+        SetWantsUpdate(false);
+        AddKind(kind::kGraphic);
+    }
 };
 
 }  // namespace platform

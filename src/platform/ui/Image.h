@@ -23,6 +23,7 @@ struct ImageMesh {
 
 class Image : public Graphic {
 public:
+    Image() { AddKind(kind::kImage); }
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     // Horizontal: Left 0, Right 1. Vertical: Bottom 0, Top 1. Radial360: Bottom 0, Right 1, Top 2, Left 3.

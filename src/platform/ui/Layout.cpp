@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
@@ -10,10 +11,23 @@ namespace platform {
 
 namespace {
 
+// Set while a root canvas's last round runs.
+LayoutInputs* g_inputs = nullptr;
+
+void Note(const Component* c, uint32_t kind) {
+    if (g_inputs && c) g_inputs->Record(c, kind);
+}
+
 Vec2 Preferred(RectTransform* rt) {
     GameObject* go = rt->GetGameObject();
     Vec2 out{0, 0};
     bool haveW = false, haveH = false;
+    if (g_inputs) {
+        Note(go->GetComponent<LayoutElement>(), kind::kLayoutElement);
+        Note(go->GetComponent<LayoutGroup>(), kind::kLayoutGroup);
+        Note(go->GetComponent<Text>(), kind::kText);
+        Note(go->GetComponent<Image>(), kind::kImage);
+    }
     if (auto* le = go->GetComponent<LayoutElement>(); le && le->Enabled()) {
         if (le->preferredWidth >= 0) out.x = le->preferredWidth, haveW = true;
         if (le->preferredHeight >= 0) out.y = le->preferredHeight, haveH = true;
@@ -38,9 +52,11 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
     Transform* t = GetTransform();
     for (int i = 0, n = t->ChildCount(); i < n; ++i) {
-        auto* c = dynamic_cast<RectTransform*>(t->GetChild(i));
+        auto* c = t->GetChild(i)->AsRect();
         if (!c || !c->GetGameObject()->ActiveSelf() || c->GetGameObject()->IsDestroying()) continue;
-        if (auto* le = c->GetGameObject()->GetComponent<LayoutElement>(); le && le->Enabled() && le->ignoreLayout) continue;
+        auto* le = c->GetGameObject()->GetComponent<LayoutElement>();
+        Note(le, kind::kLayoutElement);
+        if (le && le->Enabled() && le->ignoreLayout) continue;
         out.push_back(c);
     }
     return out;
@@ -54,7 +70,23 @@ void LayoutGroup::PlaceChild(RectTransform* rect, RectTransform* child, float x,
     child->SetAnchoredPosition({x + w * pv.x, -(y + h * (1 - pv.y))});
 }
 
+int LayoutGroup::Settings(float* out) const {
+    out[0] = padding.left, out[1] = padding.right, out[2] = padding.top, out[3] = padding.bottom;
+    out[4] = static_cast<float>(childAlignment);
+    return 5;
+}
+
 // ---- rows and columns -----------------------------------------------------------
+
+int HorizontalOrVerticalLayoutGroup::Settings(float* out) const {
+    int n = LayoutGroup::Settings(out);
+    out[n++] = spacing;
+    out[n++] = childControlWidth;
+    out[n++] = childControlHeight;
+    out[n++] = childForceExpandWidth;
+    out[n++] = childForceExpandHeight;
+    return n;
+}
 
 Vec2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
     auto kids = LayoutChildren();
@@ -118,6 +150,18 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
 
 // ---- grid ------------------------------------------------------------------------
 
+int GridLayoutGroup::Settings(float* out) const {
+    int n = LayoutGroup::Settings(out);
+    out[n++] = cellSize.x;
+    out[n++] = cellSize.y;
+    out[n++] = spacing.x;
+    out[n++] = spacing.y;
+    out[n++] = static_cast<float>(startAxis);
+    out[n++] = static_cast<float>(constraint);
+    out[n++] = static_cast<float>(constraintCount);
+    return n;
+}
+
 void GridLayoutGroup::Counts(int n, float width, int& cols, int& rows) const {
     if (n <= 0) {
         cols = rows = 0;
@@ -176,8 +220,9 @@ void FitSizes(RectTransform* rt) {
     GameObject* go = rt->GetGameObject();
     if (!go->ActiveInHierarchy()) return;
     for (int i = 0, n = rt->ChildCount(); i < n; ++i)
-        if (auto* c = dynamic_cast<RectTransform*>(rt->GetChild(i))) FitSizes(c);
+        if (auto* c = rt->GetChild(i)->AsRect()) FitSizes(c);
     auto* fit = go->GetComponent<ContentSizeFitter>();
+    Note(fit, kind::kContentSizeFitter);
     if (!fit || !fit->Enabled()) return;
     if (fit->horizontalFit != ContentSizeFitter::FitMode::Unconstrained)
         rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal,
@@ -190,9 +235,11 @@ void FitSizes(RectTransform* rt) {
 void PlaceChildren(RectTransform* rt) {
     GameObject* go = rt->GetGameObject();
     if (!go->ActiveInHierarchy()) return;
-    if (auto* g = go->GetComponent<LayoutGroup>(); g && g->Enabled()) g->SetLayout();
+    auto* g = go->GetComponent<LayoutGroup>();
+    Note(g, kind::kLayoutGroup);
+    if (g && g->Enabled()) g->SetLayout();
     for (int i = 0, n = rt->ChildCount(); i < n; ++i)
-        if (auto* c = dynamic_cast<RectTransform*>(rt->GetChild(i))) PlaceChildren(c);
+        if (auto* c = rt->GetChild(i)->AsRect()) PlaceChildren(c);
 }
 
 }  // namespace
@@ -204,6 +251,97 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
         FitSizes(root);
         PlaceChildren(root);
     }
+}
+
+void LayoutRebuilder::RebuildRoot(RectTransform* root, LayoutInputs& inputs) {
+    FitSizes(root);
+    PlaceChildren(root);
+    root->GetGameObject()->ClearLayoutDirty();
+    inputs.Clear();
+    g_inputs = &inputs;
+    FitSizes(root);
+    PlaceChildren(root);
+    g_inputs = nullptr;
+    inputs.Finish();
+}
+
+// ---- inputs ------------------------------------------------------------------------
+
+int LayoutInputs::Snapshot(const Component* c, uint32_t kind, float* out) {
+    out[0] = c->Enabled();
+    switch (kind) {
+        case kind::kText: {
+            auto* t = static_cast<const Text*>(c);
+            out[1] = static_cast<float>(t->fontSize);
+            out[2] = t->richText;
+            out[3] = t->lineSpacing;
+            out[4] = static_cast<float>(t->horizontalOverflow);
+            return 5;
+        }
+        case kind::kImage: {
+            auto* img = static_cast<const Image*>(c);
+            const Sprite* s = img->sprite.get();
+            static_assert(sizeof s <= 2 * sizeof(float));
+            out[1] = out[2] = 0;
+            std::memcpy(out + 1, &s, sizeof s);  // compared bitwise, never as numbers
+            out[3] = s ? static_cast<float>(s->width) : 0;
+            out[4] = s ? static_cast<float>(s->height) : 0;
+            return 5;
+        }
+        case kind::kLayoutElement: {
+            auto* le = static_cast<const LayoutElement*>(c);
+            out[1] = le->ignoreLayout;
+            out[2] = le->preferredWidth;
+            out[3] = le->preferredHeight;
+            return 4;
+        }
+        case kind::kLayoutGroup: return 1 + static_cast<const LayoutGroup*>(c)->Settings(out + 1);
+        case kind::kContentSizeFitter: {
+            auto* f = static_cast<const ContentSizeFitter*>(c);
+            out[1] = static_cast<float>(f->horizontalFit);
+            out[2] = static_cast<float>(f->verticalFit);
+            return 3;
+        }
+        default: return 1;
+    }
+}
+
+void LayoutInputs::Record(const Component* c, uint32_t kind) {
+    if (used_ == entries_.size()) entries_.emplace_back();
+    Entry& e = entries_[used_++];
+    e.ref = const_cast<Component*>(c);
+    e.raw = c;
+    e.kind = kind;
+    e.count = Snapshot(c, kind, e.values.data());
+    if (kind == kind::kText) e.text = static_cast<const Text*>(c)->text;
+}
+
+void LayoutInputs::Finish() {
+    auto end = entries_.begin() + static_cast<std::ptrdiff_t>(used_);
+    auto key = [](const Entry& e) { return std::pair{e.raw, e.kind}; };
+    std::sort(entries_.begin(), end, [&](const Entry& a, const Entry& b) { return key(a) < key(b); });
+    // Move the repeats past the end, keeping their storage for the next pass.
+    size_t kept = 0;
+    for (size_t i = 0; i < used_; ++i)
+        if (kept == 0 || key(entries_[i]) != key(entries_[kept - 1])) {
+            if (i != kept) std::swap(entries_[i], entries_[kept]);
+            ++kept;
+        }
+    used_ = kept;
+}
+
+bool LayoutInputs::Changed() const {
+    float now[LayoutGroup::kMaxSettings + 2];
+    for (size_t i = 0; i < used_; ++i) {
+        const Entry& e = entries_[i];
+        const Component* c = e.ref.Get();
+        if (c != e.raw) return true;  // gone
+        int n = Snapshot(c, e.kind, now);
+        // Bitwise, so that a NaN setting does not look changed every frame.
+        if (n != e.count || std::memcmp(now, e.values.data(), sizeof(float) * n) != 0) return true;
+        if (e.kind == kind::kText && static_cast<const Text*>(c)->text != e.text) return true;
+    }
+    return false;
 }
 
 }  // namespace platform

@@ -7,7 +7,10 @@ namespace platform {
 
 class Mask : public Component {
 public:
-    Mask() { SetWantsUpdate(false); }
+    Mask() {
+        SetWantsUpdate(false);
+        AddKind(kind::kMask);
+    }
     bool showMaskGraphic = true;
 };
 

@@ -23,9 +23,18 @@ bool IsWide(char32_t c) {
            (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
            (c >= 0xFFE0 && c <= 0xFFE6);
 }
+uint64_t& MeasureEpoch() {
+    static uint64_t epoch = 0;
+    return epoch;
+}
 }  // namespace
 
-void TextMeasure::SetAdvance(AdvanceFn fn) { AdvanceSlot() = std::move(fn); }
+void TextMeasure::SetAdvance(AdvanceFn fn) {
+    AdvanceSlot() = std::move(fn);
+    ++MeasureEpoch();
+}
+
+uint64_t TextMeasure::Epoch() { return MeasureEpoch(); }
 
 float TextMeasure::Advance(char32_t c, int fontSize) {
     if (auto& fn = AdvanceSlot()) return fn(c, fontSize);

@@ -2,6 +2,7 @@
 // UI text: UTF-8, wrapped to the node's width, aligned in its rectangle, with rich-text
 // colour tags (<color=#rrggbb>, <color=#rrggbbaa> or a colour name, closed by </color>;
 // <b>, </b>, <i>, </i> and <size=n> are accepted and drawn plainly).
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ public:
     static void SetAdvance(AdvanceFn fn);
     static float Advance(char32_t codepoint, int fontSize);
     static float LineHeight(int fontSize) { return fontSize * 1.2f; }
+    // Changes whenever the metrics are swapped, so laid-out canvases know to measure again.
+    static uint64_t Epoch();
 };
 
 struct TextRun {
@@ -56,7 +59,10 @@ class Text : public Graphic {
 public:
     enum class Overflow { Wrap, Overflow };
 
-    Text() { color = {0.196f, 0.196f, 0.196f, 1}; }
+    Text() {
+        AddKind(kind::kText);
+        color = {0.196f, 0.196f, 0.196f, 1};
+    }
 
     std::string text;
     int fontSize = 14;

@@ -14,6 +14,7 @@ namespace platform {
 UiSystem::UiSystem(Engine&) {}
 
 uint64_t UiSystem::Register(Canvas* c) {
+    rootsKnown_ = false;
     for (auto& r : canvases_)
         if (r.Get() == c) return nextSerial_++;
     canvases_.emplace_back(c);
@@ -21,24 +22,41 @@ uint64_t UiSystem::Register(Canvas* c) {
 }
 
 void UiSystem::Unregister(Canvas* c) {
+    rootsKnown_ = false;
     std::erase_if(canvases_, [c](const Ref<Canvas>& r) { return !r || r.Get() == c; });
 }
 
-std::vector<Canvas*> UiSystem::RootCanvases() const {
-    std::vector<Canvas*> out;
-    for (auto& r : canvases_) {
-        Canvas* c = r.Get();
-        if (c && c->IsActiveAndEnabled() && !c->IsDestroying() && c->IsRootCanvas()) out.push_back(c);
+std::span<Canvas* const> UiSystem::RootCanvases() const {
+    bool resort = false;
+    if (!rootsKnown_ || rootsEpoch_ != GameObject::HierarchyEpoch()) {
+        // Which canvases are roots changes only with the tree (or a canvas coming or going).
+        sorted_.clear();
+        for (auto& r : canvases_) {
+            Canvas* c = r.Get();
+            if (c && c->IsActiveAndEnabled() && !c->IsDestroying() && c->IsRootCanvas()) sorted_.push_back({{}, c});
+        }
+        rootsKnown_ = true;
+        rootsEpoch_ = GameObject::HierarchyEpoch();
+        resort = true;
     }
-    // Keys are unique (serials), so a plain sort is stable enough.
-    std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->GetSortKey() < b->GetSortKey(); });
-    return out;
+    // Keys follow plain fields and cameras, so they are read every time; they are cheap.
+    for (size_t i = 0; i < sorted_.size(); ++i) {
+        Canvas::SortKey k = sorted_[i].second->GetSortKey();
+        if (!(k == sorted_[i].first)) sorted_[i].first = k, resort = true;
+    }
+    if (resort) {
+        // Keys are unique (serials), so a plain sort is stable enough.
+        std::sort(sorted_.begin(), sorted_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        roots_.clear();
+        for (auto& s : sorted_) roots_.push_back(s.second);
+    }
+    return roots_;
 }
 
 void UiSystem::Refresh() {
     for (Canvas* c : RootCanvases()) {
         c->Refresh();
-        LayoutRebuilder::ForceRebuildLayoutImmediate(c->GetGameObject()->GetRectTransform());
+        c->UpdateLayout();
     }
 }
 
@@ -70,8 +88,9 @@ void Walk(GameObject* go, Canvas* root, float alpha, bool blocks, bool clipped, 
     }
     auto* mask = go->GetComponent<Mask>();
     bool masking = mask && mask->Enabled() && go->GetRectTransform();
-    for (Graphic* gr : go->GetComponents<Graphic>()) {
-        if (!gr->Enabled()) continue;
+    for (auto& comp : go->Components()) {
+        auto* gr = GameObject::As<Graphic>(comp.get());
+        if (!gr || gr->IsDestroying() || !gr->Enabled()) continue;
         if (masking && !mask->showMaskGraphic) {
             // Still catches rays inside the clip; drawn with no alpha.
             out.push_back({gr, root, 0, blocks, clipped, clip});
