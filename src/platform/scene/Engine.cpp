@@ -267,16 +267,19 @@ void Engine::DestroyNow(Component* c) {
 }
 
 void Engine::RunDestroyQueue() {
+    // Two buffers trade places, so a frame that destroys things allocates no queue.
+    std::vector<PendingDestroy> queue = std::move(destroyScratch_);
     while (!destroyQueue_.empty()) {
-        auto queue = std::move(destroyQueue_);
-        destroyQueue_.clear();
+        queue.swap(destroyQueue_);
         for (auto& d : queue) {
             Object* o = d.obj.Get();
             if (!o) continue;  // already gone with its parent
             if (d.isGameObject) DestroyNow(static_cast<GameObject*>(o));
             else DestroyNow(static_cast<Component*>(o));
         }
+        queue.clear();
     }
+    destroyScratch_ = std::move(queue);
 }
 
 void Engine::MoveToPersistent(GameObject* root) {

@@ -174,6 +174,7 @@ private:
     bool waitsFinished_ = false;  // some entries of waits_ are done and may be dropped
     uint64_t nextWaitId_ = 1;
     std::vector<PendingDestroy> destroyQueue_;
+    std::vector<PendingDestroy> destroyScratch_;
     std::vector<std::unique_ptr<PhaseHandler>> phaseHandlers_;
     int phaseDepth_ = 0;
     bool phaseHandlersRemoved_ = false;
