@@ -78,7 +78,7 @@ void CountDownTimer::FinishImmediately() {
 }
 
 void CountDownTimer::RemoveFromTimeMgr() {
-    if (TimeMgr::instance) TimeMgr::instance->RemoveCountDownTimer(this);
+    if (listOwner_) listOwner_->RemoveCountDownTimer(this);
 }
 
 void CountDownTimer::Free() {

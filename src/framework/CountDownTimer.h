@@ -1,5 +1,6 @@
 #pragma once
 // A pooled timer with a completion and a once-per-second tick, advanced by the time manager.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -44,8 +45,9 @@ public:
 private:
     friend class TimeMgr;
     uint32_t generation_ = 0;
-    uint64_t listSerial_ = 0;  // which insertion into a time manager list this is; 0 when in none
-    int listKind_ = 0;         // 1 scaled, 2 unscaled
+    TimeMgr* listOwner_ = nullptr;  // the time manager whose list holds this timer, if any
+    size_t listIndex_ = 0;          // its slot there
+    int listKind_ = 0;              // 1 scaled, 2 unscaled
 };
 
 // What DelayDoByTimer hands out: reads as null once that use of the timer has ended,

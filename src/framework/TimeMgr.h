@@ -16,8 +16,7 @@ public:
 
     static inline TimeMgr* instance = nullptr;
 
-    std::vector<CountDownTimer*> normalCountDownTimerlist;
-    std::vector<CountDownTimer*> noPauseCountDownTimerList;
+    ~TimeMgr() override;
 
     platform::WaitHandle DelayDo(float seconds, Action action);
     platform::WaitHandle NextFrameDo(Action action);
@@ -29,6 +28,9 @@ public:
     TimerHandle DelayDoByTimerNoPause(float seconds, Action complete, Action perSecCallBack = nullptr);
     void NextFrameDoNoPause(Action action);
     void RemoveCountDownTimer(CountDownTimer* timer);
+    // Timers running on the scaled and on the unscaled list.
+    size_t NormalTimerCount() const { return normal_.live; }
+    size_t NoPauseTimerCount() const { return noPause_.live; }
     void Init() {}
     void DriveTween();
 
@@ -38,15 +40,23 @@ protected:
     void LateUpdate() override;
 
 private:
-    TimerHandle StartTimer(std::vector<CountDownTimer*>& list, int kind, float seconds, Action complete, Action perSec);
-    void Walk(std::vector<CountDownTimer*>& list, int kind, float dt);
-
-    struct WalkItem {
-        CountDownTimer* timer;
-        uint64_t serial;
+    // Timers in start order. A removed timer leaves a null slot, so removal costs the same
+    // however many timers end together and the order of the rest stays; the holes are
+    // squeezed out once, after the list's walk.
+    struct TimerList {
+        std::vector<CountDownTimer*> slots;
+        size_t live = 0;
+        bool walking = false;
     };
-    std::vector<WalkItem> walkScratch_;
-    uint64_t nextSerial_ = 1;
+
+    TimerHandle StartTimer(TimerList& list, int kind, float seconds, Action complete, Action perSec);
+    void Walk(TimerList& list, float dt);
+    static void Compact(TimerList& list);
+    void DetachAll(std::vector<CountDownTimer*>* running);
+
+    TimerList normal_;
+    TimerList noPause_;
+
 };
 
 }  // namespace game

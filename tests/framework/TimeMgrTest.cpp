@@ -107,7 +107,7 @@ TEST_F(TimeMgrTest, CompletionStoppingOtherTimersKeepsTheWalkRule) {
     EXPECT_FALSE(c.IsRunning());
     EXPECT_FLOAT_EQ(rawC->curRestTime, 5 - host.StepSeconds()) << "c was advanced once, before it was stopped";
     EXPECT_FLOAT_EQ(rawA->curRestTime, 5) << "a was stopped before its turn";
-    EXPECT_TRUE(mgr->normalCountDownTimerlist.empty());
+    EXPECT_EQ(mgr->NormalTimerCount(), 0u);
 }
 
 TEST_F(TimeMgrTest, TimersEndingTogetherCompleteNewestFirstScaledBeforeUnscaled) {
@@ -125,6 +125,39 @@ TEST_F(TimeMgrTest, TimersEndingTogetherCompleteNewestFirstScaledBeforeUnscaled)
     EXPECT_EQ(order, (std::vector<std::string>{"s2", "s1", "u-new", "u1"}));
     host.Step();
     EXPECT_EQ(order.back(), "s-new");
+}
+
+TEST_F(TimeMgrTest, ManyTimersEndingInOneWalkWhileOthersStartKeepTheirOrderAndSlots) {
+    // Short timers end together among long ones; completions stop a timer still to come and
+    // start new ones. Afterwards every surviving timer must still be the one its handle stops.
+    std::vector<std::string> order;
+    std::vector<TimerHandle> shortOnes(8), longOnes(4);
+    TimerHandle fresh;
+    for (int i = 0; i < 8; ++i) {
+        const std::string name = "s" + std::to_string(i);
+        shortOnes[i] = mgr->DelayDoByTimer(0.01f, [&, name, i] {
+            order.push_back(name);
+            if (i == 5) shortOnes[2].Stop();
+            if (i == 3) fresh = mgr->DelayDoByTimer(0, [&] { order.push_back("fresh"); });
+        });
+        if (i % 2) longOnes[i / 2] = mgr->DelayDoByTimer(5, [&] { order.push_back("long"); });
+    }
+    host.Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"s7", "s6", "s5", "s4", "s3", "s1", "s0"}));
+    EXPECT_EQ(mgr->NormalTimerCount(), 5u) << "four long ones and the fresh one";
+
+    CountDownTimer* second = longOnes[1].Get();
+    longOnes[1].Stop();
+    EXPECT_FALSE(longOnes[1]);
+    EXPECT_EQ(mgr->NormalTimerCount(), 4u);
+    host.Step();
+    EXPECT_EQ(order.back(), "fresh");
+    for (int i : {0, 2, 3}) {
+        ASSERT_TRUE(longOnes[i]) << i;
+        EXPECT_FLOAT_EQ(longOnes[i]->curRestTime, 5 - 2 * host.StepSeconds()) << i;
+    }
+    EXPECT_FLOAT_EQ(second->curRestTime, 5 - host.StepSeconds()) << "the stopped one was not advanced again";
+    EXPECT_EQ(mgr->NormalTimerCount(), 3u);
 }
 
 TEST_F(TimeMgrTest, StopAndFinishImmediately) {
@@ -167,7 +200,7 @@ TEST_F(TimeMgrTest, ACompletionThatReusesItsOwnTimerKeepsTheNewUse) {
     host.Step();
     ASSERT_EQ(again.Get(), raw);
     EXPECT_TRUE(again.IsRunning()) << "the ended use must not stop the new one";
-    EXPECT_EQ(mgr->normalCountDownTimerlist.size(), 1u);
+    EXPECT_EQ(mgr->NormalTimerCount(), 1u);
 }
 
 TEST_F(TimeMgrTest, AFailingUnboundCompletionIsLoggedAndTheTimerStillEnds) {

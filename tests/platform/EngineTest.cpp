@@ -362,3 +362,76 @@ TEST_F(EngineTest, ClockScalesDeltaAndCountsFrames) {
     Time::SetTimeScale(-3);
     EXPECT_EQ(Time::TimeScale(), 0);
 }
+
+TEST_F(EngineTest, WaitsKeepTheirStartOrderWhileHostsEndDuringTheWaitPhase) {
+    std::vector<GameObject*> gos;
+    std::vector<Recorder*> rs;
+    for (int i = 0; i < 3; ++i) {
+        gos.push_back(GameObject::Create("host" + std::to_string(i)));
+        rs.push_back(AddRecorder(gos.back(), "h" + std::to_string(i)));
+    }
+    std::vector<std::string> fired;
+    auto note = [&](std::string s) { return [&fired, s] { fired.push_back(s); }; };
+    std::vector<WaitHandle> handles;
+    for (std::string round : {"a", "b", "c"})
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = "h" + std::to_string(i) + round;
+            handles.push_back(rs[i]->StartWait(Wait::NextFrame(), [&fired, &gos, name] {
+                fired.push_back(name);
+                if (name == "h2a") gos[1]->SetActive(false);  // h1's other waits end at once
+            }));
+        }
+    rs[1]->Invoke("later", 0.05f, note("h1.invoke"));  // goes on while h1 is inactive
+    rs[0]->StopWait(handles[0]);                       // h0a, the first of its host
+    host.Step();
+    EXPECT_EQ(fired, (std::vector<std::string>{"h1a", "h2a", "h0b", "h2b", "h0c", "h2c"}));
+    EXPECT_EQ(host.GetEngine().LiveWaitCount(), 1u);
+    EXPECT_TRUE(rs[1]->IsInvoking("later"));
+
+    // A destroyed host takes its named call with it; a host made after it starts clean.
+    fired.clear();
+    rs[1]->StartWait(Wait::NextFrame(), note("refused"));
+    Destroy(gos[1]);
+    host.Step();
+    Recorder* fresh = AddRecorder(GameObject::Create("fresh"), "f");
+    fresh->StartWait(Wait::NextFrame(), note("f1"));
+    rs[0]->StartWait(Wait::NextFrame(), note("h0d"));
+    fresh->StartWait(Wait::NextFrame(), note("f2"));
+    rs[0]->StopAllWaits();
+    // Ending waits out of the middle of a host's list must leave the rest reachable.
+    rs[2]->Invoke("x", 0.01f, note("x"));
+    rs[2]->StartWait(Wait::NextFrame(), note("w1"));
+    rs[2]->StartWait(Wait::NextFrame(), note("w2"));
+    WaitHandle w3 = rs[2]->StartWait(Wait::NextFrame(), note("w3"));
+    rs[2]->CancelInvoke("x");
+    rs[2]->StopWait(w3);
+    rs[2]->StopAllWaits();
+    host.Step(5);
+    EXPECT_EQ(fired, (std::vector<std::string>{"f1", "f2"}));
+    EXPECT_EQ(host.GetEngine().LiveWaitCount(), 0u);
+}
+
+TEST_F(EngineTest, PhaseHandlersAddedOrRemovedDuringAPhase) {
+    Engine& e = host.GetEngine();
+    std::vector<std::string> ran;
+    int c = 0, self = 0;
+    bool first = true;
+    e.AddPhaseHandler(FramePhase::Input, [&] {
+        ran.push_back("a");
+        if (!first) return;
+        first = false;
+        e.RemovePhaseHandler(c);  // later in this phase: skipped at once
+        e.AddPhaseHandler(FramePhase::Input, [&] { ran.push_back("new"); });
+    });
+    self = e.AddPhaseHandler(FramePhase::Input, [&, tag = std::string(40, 'b')] {
+        e.RemovePhaseHandler(self);
+        ran.push_back(tag.substr(0, 1));  // its own state lives until it returns
+    });
+    c = e.AddPhaseHandler(FramePhase::Input, [&] { ran.push_back("c"); });
+    e.AddPhaseHandler(FramePhase::Input, [&] { ran.push_back("d"); });
+    host.Step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "d"}));
+    ran.clear();
+    host.Step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "d", "new"}));
+}

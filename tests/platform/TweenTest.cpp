@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -888,6 +890,41 @@ TEST_F(TweenTest, FloatTweensThroughFunctions) {
     Run(0.5f, 3);
     EXPECT_EQ(value, 6.0f);
     EXPECT_EQ(seen, (std::vector<float>{15, 20, 15, 10}));
+}
+
+TEST_F(TweenTest, EndedAndKilledTweensAreReleasedWhateverEndsThem) {
+    // Compaction runs only when something ended; each way of ending must still free the tween
+    // (and so its callbacks) once tween code has returned, while the others keep running.
+    struct Case {
+        const char* name;
+        std::function<void(TweenHandle)> end;
+    };
+    const Case cases[] = {
+        {"runs out", [](TweenHandle) { TweenManager::Update(2, 2); }},
+        {"handle kill", [](TweenHandle h) { h.Kill(); }},
+        {"kill by target", [this](TweenHandle) { TweenManager::Kill(t); }},
+        {"killed from another tween's update",
+         [](TweenHandle h) {
+             Tweens::Virtual(0, 1, 5.0f, [](float) {}).OnUpdate([h] { h.Kill(); });
+             TweenManager::Update(0.1f, 0.1f);
+         }},
+        {"inside a killed sequence", [](TweenHandle h) { Tweens::Sequence().Append(h).Kill(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto token = std::make_shared<int>(0);
+        float other = 0;
+        auto keeps = Tweens::Virtual(0, 1, 100.0f, [&](float v) { other = v; }).SetEase(Ease::Linear);
+        auto h = Tweens::LocalMoveX(t, 10, 1.0f).OnComplete([token] {}).OnUpdate([token] {});
+        ASSERT_EQ(token.use_count(), 3);
+        c.end(h);
+        Run(0.5f);
+        EXPECT_FALSE(h.IsActive());
+        EXPECT_EQ(token.use_count(), 1) << "the ended tween still holds its callbacks";
+        EXPECT_TRUE(keeps.IsActive());
+        EXPECT_GT(other, 0);
+        TweenManager::KillAll();
+    }
 }
 
 // --- steady state ----------------------------------------------------------------------------

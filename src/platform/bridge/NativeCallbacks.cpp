@@ -1,5 +1,6 @@
 #include "platform/bridge/NativeCallbacks.h"
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <vector>
@@ -26,6 +27,12 @@ std::deque<Message>& Queue() {
     static std::deque<Message> q;
     return q;
 }
+// Mirrors the queue's size, written under the lock: the frame reads it first and so takes
+// neither the lock nor a batch when nothing was sent.
+std::atomic<size_t>& QueuedCount() {
+    static std::atomic<size_t> n{0};
+    return n;
+}
 
 GameObject* FindActiveByName(GameObject* go, const std::string& name) {
     if (!go->ActiveInHierarchy() || go->IsDestroying()) return nullptr;
@@ -51,6 +58,7 @@ GameObject* FindReceiver(Engine& engine, const std::string& name) {
 void NativeCallbacks::Send(std::string receiver, std::string method, std::string text) {
     std::lock_guard lock(QueueMutex());
     Queue().push_back({std::move(receiver), std::move(method), std::move(text)});
+    QueuedCount().store(Queue().size(), std::memory_order_release);
 }
 
 size_t NativeCallbacks::Pending() {
@@ -61,13 +69,16 @@ size_t NativeCallbacks::Pending() {
 void NativeCallbacks::Clear() {
     std::lock_guard lock(QueueMutex());
     Queue().clear();
+    QueuedCount().store(0, std::memory_order_release);
 }
 
 size_t NativeCallbacks::Deliver(Engine& engine) {
+    if (QueuedCount().load(std::memory_order_acquire) == 0) return 0;
     std::deque<Message> batch;
     {
         std::lock_guard lock(QueueMutex());
         batch.swap(Queue());
+        QueuedCount().store(0, std::memory_order_release);
     }
     size_t delivered = 0;
     for (const Message& m : batch) {

@@ -27,6 +27,7 @@ Engine::~Engine() {
     UnloadActiveScene();
     while (!persistent_->roots_.empty()) DestroyNow(persistent_->roots_.back().get());
     RunDestroyQueue();
+    hostWaits_.clear();
     waits_.clear();
     startQueue_.clear();
     pendingAwake_.clear();
@@ -87,23 +88,35 @@ void Engine::Step(float unscaledDt) {
 
 int Engine::AddPhaseHandler(FramePhase phase, std::function<void()> fn) {
     int id = nextPhaseId_++;
-    phaseHandlers_.push_back({id, phase, std::move(fn)});
+    phaseHandlers_.push_back(std::make_unique<PhaseHandler>(PhaseHandler{id, phase, std::move(fn)}));
     return id;
 }
 
 void Engine::RemovePhaseHandler(int id) {
-    for (auto& h : phaseHandlers_)
-        if (h.id == id) h.fn = nullptr;
+    auto it = std::find_if(phaseHandlers_.begin(), phaseHandlers_.end(), [id](const auto& h) { return h->id == id; });
+    if (it == phaseHandlers_.end()) return;
+    if (phaseDepth_ == 0) {
+        phaseHandlers_.erase(it);
+        return;
+    }
+    // It may be the handler running now: dropped once the phase is over.
+    (*it)->removed = true;
+    phaseHandlersRemoved_ = true;
 }
 
 void Engine::RunPhase(FramePhase phase) {
-    size_t n = phaseHandlers_.size();
+    // Handlers added during the phase wait for its next run; removed ones are skipped at once.
+    const size_t n = phaseHandlers_.size();
+    ++phaseDepth_;
     for (size_t i = 0; i < n; ++i) {
-        if (phaseHandlers_[i].phase != phase || !phaseHandlers_[i].fn) continue;
-        auto fn = phaseHandlers_[i].fn;  // a handler may remove itself
-        fn();
+        PhaseHandler& h = *phaseHandlers_[i];
+        if (h.phase != phase || h.removed || !h.fn) continue;
+        h.fn();
     }
-    std::erase_if(phaseHandlers_, [](const PhaseHandler& h) { return !h.fn; });
+    if (--phaseDepth_ == 0 && phaseHandlersRemoved_) {
+        std::erase_if(phaseHandlers_, [](const auto& h) { return h->removed; });
+        phaseHandlersRemoved_ = false;
+    }
 }
 
 void Engine::RunStarts() {
@@ -156,6 +169,13 @@ void Engine::OnComponentFreed(Component* c) {
         updateListDirty_ = true;
     }
     c->updateIndex_ = -1;
+    // Waits left on a freed host end at the next wait phase; a new component at the same
+    // address must not find them.
+    if (c->waitCount_ == 0) return;
+    if (auto it = hostWaits_.find(c); it != hostWaits_.end()) {
+        for (WaitEntry* w : it->second) w->hostSlot = kNoSlot;
+        hostWaits_.erase(it);
+    }
 }
 
 void Engine::ActivateComponent(Component* c) {
@@ -247,16 +267,19 @@ void Engine::DestroyNow(Component* c) {
 }
 
 void Engine::RunDestroyQueue() {
+    // Two buffers trade places, so a frame that destroys things allocates no queue.
+    std::vector<PendingDestroy> queue = std::move(destroyScratch_);
     while (!destroyQueue_.empty()) {
-        auto queue = std::move(destroyQueue_);
-        destroyQueue_.clear();
+        queue.swap(destroyQueue_);
         for (auto& d : queue) {
             Object* o = d.obj.Get();
             if (!o) continue;  // already gone with its parent
             if (d.isGameObject) DestroyNow(static_cast<GameObject*>(o));
             else DestroyNow(static_cast<Component*>(o));
         }
+        queue.clear();
     }
+    destroyScratch_ = std::move(queue);
 }
 
 void Engine::MoveToPersistent(GameObject* root) {
@@ -336,38 +359,79 @@ WaitHandle Engine::AddWait(Component* host, Wait wait, std::function<void()> the
     e->invokeName = std::move(invokeName);
     e->survivesDeactivation = survivesDeactivation;
     e->done = false;
+    std::vector<WaitEntry*>& mine = hostWaits_[host];
+    e->hostSlot = mine.size();
+    mine.push_back(e.get());
     host->waitCount_++;
     WaitHandle h(e->id);
     waits_.push_back(std::move(e));
     return h;
 }
 
-void Engine::FinishWait(WaitEntry& w) {
+void Engine::MarkWaitDone(WaitEntry& w) {
     w.done = true;
+    waitsFinished_ = true;
     if (Component* host = w.host.Get()) host->waitCount_--;
 }
 
+void Engine::UnlinkWait(WaitEntry& w) {
+    if (w.hostSlot == kNoSlot) return;
+    auto it = hostWaits_.find(w.hostKey);
+    if (it == hostWaits_.end()) {
+        w.hostSlot = kNoSlot;
+        return;
+    }
+    std::vector<WaitEntry*>& mine = it->second;
+    WaitEntry* last = mine.back();
+    mine[w.hostSlot] = last;
+    last->hostSlot = w.hostSlot;
+    mine.pop_back();
+    w.hostSlot = kNoSlot;
+    if (mine.empty()) hostWaits_.erase(it);
+}
+
+void Engine::FinishWait(WaitEntry& w) {
+    MarkWaitDone(w);
+    UnlinkWait(w);
+}
+
+// Ends the host's waits that match; the order of a host's list is not the firing order, so
+// it is free to shuffle.
+template <class Pred>
+void Engine::FinishWaitsOf(const Component* host, Pred matches) {
+    auto it = hostWaits_.find(host);
+    if (it == hostWaits_.end()) return;
+    std::vector<WaitEntry*>& mine = it->second;
+    for (size_t i = mine.size(); i-- > 0;) {
+        WaitEntry* w = mine[i];
+        if (!matches(*w)) continue;
+        mine[i] = mine.back();
+        mine[i]->hostSlot = i;
+        mine.pop_back();
+        w->hostSlot = kNoSlot;
+        MarkWaitDone(*w);
+    }
+    if (mine.empty()) hostWaits_.erase(it);
+}
+
 void Engine::CancelWait(uint64_t id) {
-    for (auto& w : waits_)
-        if (w->id == id && !w->done) {
-            FinishWait(*w);
-            return;
-        }
+    auto it = std::lower_bound(waits_.begin(), waits_.end(), id, [](const auto& w, uint64_t v) { return w->id < v; });
+    if (it != waits_.end() && (*it)->id == id && !(*it)->done) FinishWait(**it);
 }
 
 void Engine::CancelWaitsOf(const Component* host, bool includeInvokes) {
-    for (auto& w : waits_)
-        if (!w->done && w->hostKey == host && (includeInvokes || !w->survivesDeactivation)) FinishWait(*w);
+    FinishWaitsOf(host, [includeInvokes](const WaitEntry& w) { return includeInvokes || !w.survivesDeactivation; });
 }
 
 void Engine::CancelInvokesOf(const Component* host, std::string_view name) {
-    for (auto& w : waits_)
-        if (!w->done && w->hostKey == host && !w->invokeName.empty() && (name.empty() || w->invokeName == name)) FinishWait(*w);
+    FinishWaitsOf(host, [name](const WaitEntry& w) { return !w.invokeName.empty() && (name.empty() || w.invokeName == name); });
 }
 
 bool Engine::HasInvoke(const Component* host, std::string_view name) const {
-    for (auto& w : waits_)
-        if (!w->done && w->hostKey == host && !w->invokeName.empty() && w->invokeName == name) return true;
+    auto it = hostWaits_.find(host);
+    if (it == hostWaits_.end()) return false;
+    for (const WaitEntry* w : it->second)
+        if (!w->invokeName.empty() && w->invokeName == name) return true;
     return false;
 }
 
@@ -385,6 +449,8 @@ void Engine::RunWaits(bool endOfFrame) {
         if (w.done) continue;
         if (!w.host) {
             w.done = true;
+            waitsFinished_ = true;
+            UnlinkWait(w);
             continue;
         }
         bool isEnd = w.kind == WaitKind::EndOfFrame;
@@ -409,7 +475,10 @@ void Engine::RunWaits(bool endOfFrame) {
         FinishWait(w);
         if (then) then();
     }
-    std::erase_if(waits_, [](const std::unique_ptr<WaitEntry>& w) { return w->done; });
+    if (waitsFinished_) {
+        std::erase_if(waits_, [](const std::unique_ptr<WaitEntry>& w) { return w->done; });
+        waitsFinished_ = false;
+    }
 }
 
 }  // namespace platform

@@ -128,11 +128,15 @@ private:
         std::string invokeName;
         bool survivesDeactivation;
         bool done;
+        size_t hostSlot;  // place in its host's list of waits; kNoSlot once out of it
     };
+    static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+    // Held by pointer: a handler may add handlers while it runs, and must not move then.
     struct PhaseHandler {
         int id;
         FramePhase phase;
         std::function<void()> fn;
+        bool removed = false;
     };
     struct PendingDestroy {
         Ref<Object> obj;
@@ -149,6 +153,10 @@ private:
     void CallDestroyHooks(GameObject* go);
     void UnloadActiveScene();
     void FinishWait(WaitEntry& w);
+    void MarkWaitDone(WaitEntry& w);
+    void UnlinkWait(WaitEntry& w);
+    template <class Pred>
+    void FinishWaitsOf(const Component* host, Pred matches);
 
     Clock clock_;
     ScreenInfo screen_;
@@ -160,10 +168,16 @@ private:
     std::vector<Component*> updateList_;
     bool updateListDirty_ = false;
     std::vector<Ref<Component>> startQueue_;
-    std::vector<std::unique_ptr<WaitEntry>> waits_;
+    std::vector<std::unique_ptr<WaitEntry>> waits_;  // in start order, so ids ascend
+    // The unfinished waits of each host, so ending a host's waits does not scan them all.
+    std::unordered_map<const Component*, std::vector<WaitEntry*>> hostWaits_;
+    bool waitsFinished_ = false;  // some entries of waits_ are done and may be dropped
     uint64_t nextWaitId_ = 1;
     std::vector<PendingDestroy> destroyQueue_;
-    std::vector<PhaseHandler> phaseHandlers_;
+    std::vector<PendingDestroy> destroyScratch_;
+    std::vector<std::unique_ptr<PhaseHandler>> phaseHandlers_;
+    int phaseDepth_ = 0;
+    bool phaseHandlersRemoved_ = false;
     int nextPhaseId_ = 1;
     int buildDepth_ = 0;
     std::vector<Ref<Component>> pendingAwake_;

@@ -40,6 +40,7 @@ public:
     void AddTween(TweenBase* child, Place place, float time) {
         if (!std::isfinite(time)) time = 0;
         child->parent = this;
+        TweenRegistry::NoteStale();
         // Inside a timeline an endless child would never let the items after it start.
         if (child->loops < 0) child->loops = 1;
         const float span = static_cast<float>(child->TotalLength());

@@ -25,6 +25,8 @@ struct Tables {
     // Slots the manager drives, in creation order. Entries go stale (dead, or claimed by a
     // sequence) and are compacted away; the order of the rest is kept.
     std::vector<uint32_t> running;
+    // Set when an entry of `running` went stale; compaction is skipped until then.
+    bool stale = false;
     // Above zero while tween code (and so user callbacks) runs: nothing may be freed then.
     int depth = 0;
     bool updating = false;
@@ -55,8 +57,9 @@ void Free(uint32_t slot) {
 
 void Compact() {
     Tables& t = T();
-    if (t.depth > 0) return;
-    ++t.depth;  // destructors of callbacks may touch the manager
+    if (t.depth > 0 || !t.stale) return;
+    t.stale = false;  // deaths from the destructors below mark it again
+    ++t.depth;        // destructors of callbacks may touch the manager
     size_t keep = 0;
     for (size_t i = 0; i < t.running.size(); ++i) {
         const uint32_t slot = t.running[i];
@@ -120,6 +123,8 @@ TweenHandle TweenRegistry::Add(std::unique_ptr<TweenBase> tween) {
     h.generation_ = t.slots[slot].generation;
     return h;
 }
+
+void TweenRegistry::NoteStale() { T().stale = true; }
 
 TweenBase* TweenRegistry::Resolve(const TweenHandle& handle) {
     Tables& t = T();

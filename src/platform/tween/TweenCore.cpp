@@ -73,6 +73,7 @@ bool TweenBase::Fire(std::function<void()>& fn) {
 void TweenBase::Die() {
     if (dead_) return;
     dead_ = true;
+    TweenRegistry::NoteStale();
     OnDeath();
 }
 

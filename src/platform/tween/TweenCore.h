@@ -118,6 +118,8 @@ struct TweenRegistry {
     // Live and not yet claimed by a sequence or started: may be placed in a sequence.
     static TweenBase* ResolveFree(const TweenHandle& handle);
     static uint32_t SlotOf(const TweenHandle& handle) { return handle.slot_; }
+    // A driven tween died or was claimed by a sequence: the running list needs a compaction.
+    static void NoteStale();
 };
 
 }  // namespace platform::detail
