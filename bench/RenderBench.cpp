@@ -97,7 +97,8 @@ void BM_RenderStaticFrame(benchmark::State& state) {
         engine.Step(1.0f / 60);  // creation hooks
         for (GameObject* root : engine.AllRoots())
             if (auto* ps = root->GetComponent<ParticleSystem>()) ps->Emit(150);
-        auto rs = RenderSystem::CreateOffscreen();
+        int width = static_cast<int>(state.range(0));
+        auto rs = RenderSystem::CreateOffscreen(width, width * 1334 / 750);
         if (!rs) {
             state.SkipWithError("no software renderer");
         } else {
@@ -108,6 +109,8 @@ void BM_RenderStaticFrame(benchmark::State& state) {
     Resources::SetSource(nullptr);
     Fonts::Shutdown();
 }
-BENCHMARK(BM_RenderStaticFrame)->Unit(benchmark::kMicrosecond);
+// The design size, where SDL's filling of pixels costs most of the frame, and a tenth of it,
+// where the engine's own work of the frame (walks, layouts, lookups) shows.
+BENCHMARK(BM_RenderStaticFrame)->Arg(750)->Arg(75)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

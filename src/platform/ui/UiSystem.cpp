@@ -26,13 +26,18 @@ void UiSystem::Unregister(Canvas* c) {
 
 std::vector<Canvas*> UiSystem::RootCanvases() const {
     std::vector<Canvas*> out;
+    RootCanvases(out);
+    return out;
+}
+
+void UiSystem::RootCanvases(std::vector<Canvas*>& out) const {
+    out.clear();
     for (auto& r : canvases_) {
         Canvas* c = r.Get();
         if (c && c->IsActiveAndEnabled() && !c->IsDestroying() && c->IsRootCanvas()) out.push_back(c);
     }
     // Keys are unique (serials), so a plain sort is stable enough.
     std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->GetSortKey() < b->GetSortKey(); });
-    return out;
 }
 
 void UiSystem::Refresh() {
@@ -70,8 +75,10 @@ void Walk(GameObject* go, Canvas* root, float alpha, bool blocks, bool clipped, 
     }
     auto* mask = go->GetComponent<Mask>();
     bool masking = mask && mask->Enabled() && go->GetRectTransform();
-    for (Graphic* gr : go->GetComponents<Graphic>()) {
-        if (!gr->Enabled()) continue;
+    // Straight over the components (as GetComponents would), without a list per node each frame.
+    for (auto& comp : go->Components()) {
+        auto* gr = comp->IsDestroying() ? nullptr : dynamic_cast<Graphic*>(comp.get());
+        if (!gr || !gr->Enabled()) continue;
         if (masking && !mask->showMaskGraphic) {
             // Still catches rays inside the clip; drawn with no alpha.
             out.push_back({gr, root, 0, blocks, clipped, clip});

@@ -31,6 +31,8 @@ public:
     void Unregister(Canvas* c);
     // Active root canvases, bottom first.
     std::vector<Canvas*> RootCanvases() const;
+    // The same into `out` (cleared first), for callers that reuse a buffer every frame.
+    void RootCanvases(std::vector<Canvas*>& out) const;
     // Places screen canvases and runs layout; cheap enough to run twice a frame.
     void Refresh();
     static void Collect(Canvas* root, std::vector<UiDrawItem>& out);
