@@ -161,6 +161,158 @@ TEST_F(RenderTest, FilledImagesAndMasksDrawOnlyTheirPart) {
     EXPECT_EQ(At(375 + 120, 667 + 300), 0xFF000000u) << "clipped to the mask";
 }
 
+namespace {
+
+std::vector<uint32_t> Frame(RenderSystem& r, Engine& e) {
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    r.Draw(e);
+    EXPECT_TRUE(r.ReadPixels(px, w, h));
+    return px;
+}
+
+std::string Describe(const TextLayout& l) {
+    std::string out = std::to_string(l.width) + "x" + std::to_string(l.height);
+    for (auto& line : l.lines) {
+        out += "\n" + std::to_string(line.width) + ":";
+        for (auto& run : line.runs) out += " [" + run.text + " " + std::to_string(Argb(run.color)) + " " + std::to_string(run.x) + "]";
+    }
+    return out;
+}
+
+}  // namespace
+
+// Drawing keeps text layouts between frames; a change to any input must show at once, exactly as
+// a text made with the new settings would look.
+TEST_F(RenderTest, ChangedTextsDrawWithTheirNewLayout) {
+    struct Look {
+        std::string text = "你好";
+        int size = 30;
+        float width = 400;
+        Color color = Color::White();
+        float spacing = 1;
+        bool wrap = true;
+        bool rich = true;
+    };
+    struct Case {
+        const char* name;
+        bool world;  // a TextMesh instead of a UI text
+        Look before, after;
+    } cases[] = {
+        {"content", false, {}, {.text = "你好世界再见"}},
+        {"size", false, {}, {.size = 50}},
+        {"width", false, {.text = "一二三四五六"}, {.text = "一二三四五六", .width = 100}},
+        {"colour", false, {}, {.color = {1, 0, 0, 1}}},
+        {"line spacing", false, {.text = "一\n二"}, {.text = "一\n二", .spacing = 2}},
+        {"wrapping", false, {.text = "一二三四五六", .width = 100}, {.text = "一二三四五六", .width = 100, .wrap = false}},
+        {"rich text", false, {.text = "<color=red>红</color>"}, {.text = "<color=red>红</color>", .rich = false}},
+        {"world content", true, {.text = "123"}, {.text = "45678"}},
+        {"world size", true, {.text = "123"}, {.text = "123", .size = 60}},
+        {"world colour", true, {.text = "123"}, {.text = "123", .color = {0, 1, 0, 1}}},
+    };
+    GameObject* canvasGo = GameObject::CreateUi("Canvas");
+    canvasGo->AddComponent<Canvas>();
+    auto apply = [](GameObject* go, const Look& l) {
+        if (auto* tm = go->GetComponent<TextMesh>()) {
+            tm->text = l.text, tm->fontSize = l.size, tm->color = l.color, tm->richText = l.rich;
+            return;
+        }
+        auto* t = go->GetComponent<Text>();
+        t->text = l.text, t->fontSize = l.size, t->color = l.color, t->lineSpacing = l.spacing, t->richText = l.rich;
+        t->horizontalOverflow = l.wrap ? Text::Overflow::Wrap : Text::Overflow::Overflow;
+        go->GetRectTransform()->SetSizeDelta({l.width, 300});
+    };
+    auto make = [&](bool world, const Look& l) {
+        GameObject* go = world ? GameObject::Create("label") : UiFactory::Node(canvasGo, "label", {}, {l.width, 300});
+        if (world) go->AddComponent<TextMesh>();
+        else UiFactory::AddText(go, l.text);
+        apply(go, l);
+        host.Step();
+        return go;
+    };
+    auto layoutOf = [](GameObject* go) {
+        if (auto* tm = go->GetComponent<TextMesh>()) return Describe(tm->DrawLayout());
+        return Describe(go->GetComponent<Text>()->DrawLayout());
+    };
+    Engine& e = host.GetEngine();
+    for (auto& c : cases) {
+        GameObject* go = make(c.world, c.before);
+        std::string before = layoutOf(go);
+        std::vector<uint32_t> shown = Frame(*rs, e);
+        Frame(*rs, e);  // kept from one frame to the next
+        apply(go, c.after);
+        std::vector<uint32_t> changed = Frame(*rs, e);
+        std::string after = layoutOf(go);
+        Destroy(go);
+        host.Step();
+
+        GameObject* fresh = make(c.world, c.after);
+        EXPECT_EQ(after, layoutOf(fresh)) << c.name;
+        EXPECT_NE(after, before) << c.name;
+        if (Fonts::Ready()) {
+            auto freshRs = RenderSystem::CreateOffscreen();
+            EXPECT_TRUE(changed != shown) << c.name << ": the change shows";
+            EXPECT_TRUE(changed == Frame(*freshRs, e)) << c.name << ": as a text made that way";
+        }
+        Destroy(fresh);
+        host.Step();
+    }
+
+    // Other metrics (another font) lay a kept text out again.
+    GameObject* go = make(false, {.text = "一二三四五六", .width = 100});
+    std::string kept = layoutOf(go);
+    TextMeasure::SetAdvance([](char32_t, int size) { return size * 2.0f; });
+    EXPECT_NE(layoutOf(go), kept);
+    EXPECT_EQ(layoutOf(go), Describe(go->GetComponent<Text>()->Layout()));
+    TextMeasure::SetAdvance(nullptr);
+}
+
+// Cameras are found without a walk of the tree; enabling, disabling, deactivating and destroying
+// one must still decide at once whether it draws, and which camera is the main one.
+TEST_F(RenderTest, CamerasDrawOnlyWhileLive) {
+    Sprite("Default", 0, {0, 1, 0, 1});
+    auto* second = GameObject::Create("Second")->AddComponent<Camera>();
+    second->SetDepth(-1);  // first, so its background fills the frame
+    second->SetBackgroundColor({1, 0, 0, 1});
+    second->SetCullingMask(0);  // draws no sprite of its own
+    GameObject* mainGo = cam->GetGameObject();
+    const uint32_t red = 0xFFFF0000u, black = 0xFF000000u, green = 0xFF00FF00u, none = Argb({0.12f, 0.12f, 0.14f, 1});
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        uint32_t corner, centre;
+        bool mainIsCam;
+    } steps[] = {
+        {"two cameras", [] {}, red, green, true},
+        {"second disabled", [&] { second->SetEnabled(false); }, black, green, true},
+        {"second enabled", [&] { second->SetEnabled(true); }, red, green, true},
+        {"second's object inactive", [&] { second->GetGameObject()->SetActive(false); }, black, green, true},
+        {"second's object active", [&] { second->GetGameObject()->SetActive(true); }, red, green, true},
+        {"main disabled", [&] { cam->SetEnabled(false); }, red, red, false},
+        {"main enabled", [&] { cam->SetEnabled(true); }, red, green, true},
+        {"second destroyed, same frame", [&] { Destroy(second); }, black, green, true},
+        {"second gone", [&] { host.Step(); }, black, green, true},
+        {"main's object destroyed", [&] { Destroy(mainGo), host.Step(); }, none, none, false},
+    };
+    for (auto& s : steps) {
+        s.act();
+        EXPECT_EQ(At(10, 10), s.corner) << s.what;
+        EXPECT_EQ(At(340, 630), s.centre) << s.what;  // on the sprite, off its label
+        EXPECT_EQ(Camera::Main() != nullptr, s.mainIsCam) << s.what;
+    }
+
+    // With several tagged cameras the main one is the first in the tree, whatever order they were made in.
+    Camera* tagged[3];
+    GameObject* roots[3] = {GameObject::Create("A"), GameObject::Create("B"), GameObject::Create("C")};
+    for (int i : {1, 0, 2}) {
+        roots[i]->SetTag("MainCamera");
+        tagged[i] = roots[i]->AddComponent<Camera>();
+    }
+    EXPECT_EQ(Camera::Main(), tagged[0]);
+    tagged[0]->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), tagged[1]);
+}
+
 TEST(ParticleStandIn, PlaysBurstsAndStopsEmitting) {
     TestHost host;
     auto* ps = GameObject::Create("fx")->AddComponent<ParticleSystem>();

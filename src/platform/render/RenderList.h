@@ -14,7 +14,8 @@ public:
     explicit RenderList(Engine&) {}
     uint64_t Add(Renderer* r);
     void Remove(Renderer* r);
-    std::vector<Renderer*> Live() const;
+    // Fills `out` (cleared first) so that a frame can reuse its buffer.
+    void Live(std::vector<Renderer*>& out) const;
 
 private:
     std::vector<Ref<Renderer>> list_;

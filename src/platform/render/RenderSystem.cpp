@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/core/Log.h"
@@ -50,15 +51,87 @@ struct TextTexture {
     int64_t lastUsed = 0;
 };
 
+// Text textures are found by size and string; a lookup takes a view of the string, so drawing a
+// run builds no key.
+struct TextKey {
+    int px;
+    std::string text;
+};
+struct TextKeyView {
+    int px;
+    std::string_view text;
+};
+struct TextKeyHash {
+    using is_transparent = void;
+    size_t operator()(const TextKeyView& k) const {
+        return std::hash<std::string_view>{}(k.text) ^ (static_cast<size_t>(k.px) * 0x9E3779B97F4A7C15ull);
+    }
+    size_t operator()(const TextKey& k) const { return (*this)(TextKeyView{k.px, k.text}); }
+};
+struct TextKeyEq {
+    using is_transparent = void;
+    static TextKeyView View(const TextKey& k) { return {k.px, k.text}; }
+    static TextKeyView View(const TextKeyView& k) { return k; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        TextKeyView x = View(a), y = View(b);
+        return x.px == y.px && x.text == y.text;
+    }
+};
+
+// Code points in a string, counted as DecodeUtf8 decodes them (a placeholder's label is sized by it).
+size_t CountCodePoints(std::string_view s) {
+    size_t n = 0;
+    for (size_t i = 0; i < s.size(); ++n) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (len == 0 || i + len > s.size()) {
+            ++i;
+            continue;
+        }
+        bool ok = true;
+        for (int k = 1; k < len; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) ok = false;
+        i += ok ? len : 1;
+    }
+    return n;
+}
+
+// Where a root canvas puts its world points on the screen (Canvas::WorldToScreen with the
+// canvas's camera looked up once per canvas instead of once per point).
+struct CanvasProjection {
+    const Camera* cam;
+    Vec2 operator()(Vec3 world) const { return cam ? cam->WorldToScreenPoint(world) : Vec2{world.x, world.y}; }
+};
+
 }  // namespace
 
 struct RenderSystem::Impl {
     SDL_Renderer* r = nullptr;
     SDL_Surface* surface = nullptr;  // offscreen target
     std::unordered_map<std::string, Texture> textures;
-    std::unordered_map<std::string, TextTexture> texts;
+    std::unordered_map<TextKey, TextTexture, TextKeyHash, TextKeyEq> texts;
     int frames = 0;
     int W = 750, H = 1334;
+
+    // Buffers kept from frame to frame, so that a steady frame allocates nothing.
+    struct Item {
+        int layer, order;
+        float z;
+        uint64_t serial;
+        Renderer* renderer;
+        Canvas* canvas;
+    };
+    std::vector<Camera*> cams;
+    std::vector<Canvas*> canvases;
+    std::vector<Renderer*> renderers;
+    std::vector<Item> items;
+    std::vector<UiDrawItem> uiItems;
+    ImageMesh mesh;
+    std::vector<Vec2> screen, uv;
+    std::vector<SDL_Vertex> verts;
+    const std::vector<int> quadIdx{0, 1, 2, 0, 2, 3};
+    const std::vector<Vec2> quadUv{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
 
     ~Impl() {
         for (auto& [k, t] : textures)
@@ -89,14 +162,14 @@ struct RenderSystem::Impl {
         return slot.tex ? &slot : nullptr;
     }
 
-    const Texture* TextTex(const std::string& s, int px) {
+    const Texture* TextTex(std::string_view s, int px) {
         if (s.empty() || !Fonts::Ready()) return nullptr;
-        std::string key = std::to_string(px) + '|' + s;
-        auto it = texts.find(key);
+        auto it = texts.find(TextKeyView{px, s});
         if (it == texts.end()) {
             TextTexture tt;
             if (auto* font = static_cast<TTF_Font*>(Fonts::Get(px))) {
-                if (SDL_Surface* surf = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255})) {
+                std::string text(s);
+                if (SDL_Surface* surf = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
                     tt.t.tex = SDL_CreateTextureFromSurface(r, surf);
                     tt.t.w = surf->w;
                     tt.t.h = surf->h;
@@ -104,7 +177,7 @@ struct RenderSystem::Impl {
                     if (tt.t.tex) SDL_SetTextureBlendMode(tt.t.tex, SDL_BLENDMODE_BLEND);
                 }
             }
-            it = texts.emplace(key, tt).first;
+            it = texts.emplace(TextKey{px, std::string(s)}, tt).first;
         }
         it->second.lastUsed = frames;
         return it->second.t.tex ? &it->second.t : nullptr;
@@ -121,9 +194,7 @@ struct RenderSystem::Impl {
         }
     }
 
-    void TextAt(const std::string& s, int px, SDL_FPoint topLeft, Color c) {
-        const Texture* t = TextTex(s, px);
-        if (!t) return;
+    void TextAt(const Texture* t, SDL_FPoint topLeft, Color c) {
         SDL_Color sc = ToSdl(c);
         SDL_SetTextureColorMod(t->tex, sc.r, sc.g, sc.b);
         SDL_SetTextureAlphaMod(t->tex, sc.a);
@@ -139,11 +210,13 @@ struct RenderSystem::Impl {
         if (sprite && !sprite->placeholder && !sprite->imageFile.empty()) tex = ImageTexture(sprite->imageFile);
         if (sprite && !tex) color = Mul(color, sprite->color);
         if (color.a <= 0.001f) return;
-        std::vector<SDL_Vertex> v(screen.size());
+        std::vector<SDL_Vertex>& v = verts;
+        v.resize(screen.size());
         SDL_Color sc = ToSdl(color);
         for (size_t i = 0; i < screen.size(); ++i) {
             v[i].position = P(screen[i]);
             v[i].color = sc;
+            v[i].tex_coord = {0, 0};
             if (tex) {
                 float sw = sprite->width, sh = sprite->height;
                 v[i].tex_coord = {(sprite->x + uv[i].x * sw) / tex->w, (sprite->y + (1 - uv[i].y) * sh) / tex->h};
@@ -159,8 +232,8 @@ struct RenderSystem::Impl {
         for (auto& p : screen) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
         float w = x1 - x0, h = y1 - y0;
         if (w < 16 || h < 10) return;
-        std::u32string cps = DecodeUtf8(s.label);
-        int px = static_cast<int>(std::min({h * 0.35f, w * 0.9f / std::max<size_t>(1, cps.size()) * 1.4f, 40.0f}));
+        size_t cps = CountCodePoints(s.label);
+        int px = static_cast<int>(std::min({h * 0.35f, w * 0.9f / std::max<size_t>(1, cps) * 1.4f, 40.0f}));
         if (px < 6) return;
         const Texture* t = TextTex(s.label, px);
         if (!t) return;
@@ -168,7 +241,7 @@ struct RenderSystem::Impl {
         Color c = lum > 0.55f ? Color{0.1f, 0.1f, 0.1f, alpha} : Color{1, 1, 1, alpha};
         Vec2 mid{(x0 + x1) * 0.5f, (y0 + y1) * 0.5f};
         SDL_FPoint tl = P(mid);
-        TextAt(s.label, px, {tl.x - t->w * 0.5f, tl.y - t->h * 0.5f}, c);
+        TextAt(t, {tl.x - t->w * 0.5f, tl.y - t->h * 0.5f}, c);
     }
 
     void Clip(const UiDrawItem& d) {
@@ -182,41 +255,45 @@ struct RenderSystem::Impl {
         SDL_RenderSetClipRect(r, &c);
     }
 
+    // `canvas` is a root canvas (UiSystem::Collect hands out its root).
     void DrawCanvas(Canvas* canvas) {
-        std::vector<UiDrawItem> items;
-        UiSystem::Collect(canvas, items);
-        for (auto& d : items) {
+        CanvasProjection proj{canvas->RenderCamera()};
+        uiItems.clear();
+        UiSystem::Collect(canvas, uiItems);
+        for (auto& d : uiItems) {
             if (d.alpha <= 0.001f) continue;
             Clip(d);
-            if (auto* img = dynamic_cast<Image*>(d.graphic)) DrawImage(*img, d);
-            else if (auto* text = dynamic_cast<Text*>(d.graphic)) DrawText(*text, d);
+            if (auto* img = dynamic_cast<Image*>(d.graphic)) DrawImage(*img, d, proj);
+            else if (auto* text = dynamic_cast<Text*>(d.graphic)) DrawText(*text, d, proj);
         }
         SDL_RenderSetClipRect(r, nullptr);
     }
 
-    void DrawImage(const Image& img, const UiDrawItem& d) {
+    void DrawImage(const Image& img, const UiDrawItem& d, CanvasProjection proj) {
         auto* rt = img.GetRectTransform();
         if (!rt) return;
-        ImageMesh m = img.BuildMesh();
-        std::vector<Vec2> screen, uv;
-        for (auto& v : m.vertices) {
-            screen.push_back(d.canvas->WorldToScreen(rt->TransformPoint({v.pos.x, v.pos.y, 0})));
+        img.BuildMesh(mesh);
+        screen.clear();
+        uv.clear();
+        for (auto& v : mesh.vertices) {
+            screen.push_back(proj(rt->TransformPoint({v.pos.x, v.pos.y, 0})));
             uv.push_back(v.uv);
         }
         Color c = img.color;
         c.a *= d.alpha;
-        Mesh(img.sprite.get(), screen, uv, m.indices, c);
+        Mesh(img.sprite.get(), screen, uv, mesh.indices, c);
     }
 
     // Screen pixels per local unit of a node.
-    static float PixelScale(const Canvas* canvas, const Transform* t) {
-        Vec2 a = canvas->WorldToScreen(t->TransformPoint({0, 0, 0}));
-        Vec2 b = canvas->WorldToScreen(t->TransformPoint({1, 0, 0}));
+    static float PixelScale(CanvasProjection proj, const Transform* t) {
+        Vec2 a = proj(t->TransformPoint({0, 0, 0}));
+        Vec2 b = proj(t->TransformPoint({1, 0, 0}));
         return std::hypot(b.x - a.x, b.y - a.y);
     }
 
+    template <class ToScreen>
     void DrawLayout(const TextLayout& layout, Rect rect, TextAnchor anchor, int fontSize, float lineSpacing, float alpha,
-                    const std::function<Vec2(Vec2)>& toScreen, float scale, const Outline* outline) {
+                    const ToScreen& toScreen, float scale, const Outline* outline) {
         int px = static_cast<int>(std::lround(fontSize * scale));
         if (px < 1 || layout.lines.empty()) return;
         Vec2 f = AnchorFactors(anchor);
@@ -237,20 +314,19 @@ struct RenderSystem::Impl {
                     Color oc = outline->effectColor;
                     oc.a *= alpha;
                     float dx = outline->effectDistance.x * scale, dy = outline->effectDistance.y * scale;
-                    for (auto [sx, sy] : {std::pair{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) TextAt(run.text, px, {p.x + sx * dx, p.y - sy * dy}, oc);
+                    for (auto [sx, sy] : {std::pair{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) TextAt(t, {p.x + sx * dx, p.y - sy * dy}, oc);
                 }
-                TextAt(run.text, px, p, c);
+                TextAt(t, p, c);
             }
         }
     }
 
-    void DrawText(const Text& text, const UiDrawItem& d) {
+    void DrawText(const Text& text, const UiDrawItem& d, CanvasProjection proj) {
         auto* rt = text.GetRectTransform();
         if (!rt || text.text.empty()) return;
-        float scale = PixelScale(d.canvas, rt);
-        DrawLayout(text.Layout(), rt->GetRect(), text.alignment, text.fontSize, text.lineSpacing, text.color.a * d.alpha,
-                   [&](Vec2 local) { return d.canvas->WorldToScreen(rt->TransformPoint({local.x, local.y, 0})); }, scale,
-                   text.GetComponent<Outline>());
+        float scale = PixelScale(proj, rt);
+        DrawLayout(text.DrawLayout(), rt->GetRect(), text.alignment, text.fontSize, text.lineSpacing, text.color.a * d.alpha,
+                   [&](Vec2 local) { return proj(rt->TransformPoint({local.x, local.y, 0})); }, scale, text.GetComponent<Outline>());
     }
 
     void DrawSprite(const SpriteRenderer& sr, const Camera& cam) {
@@ -259,17 +335,18 @@ struct RenderSystem::Impl {
         Vec2 size = s->WorldSize();
         float x0 = -s->pivot.x * size.x, y0 = -s->pivot.y * size.y;
         const Transform* t = sr.GetTransform();
-        std::vector<Vec2> screen, uv;
+        screen.clear();
+        uv.clear();
         for (auto [u, v] : {std::pair{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}}) {
             screen.push_back(cam.WorldToScreenPoint(t->TransformPoint({x0 + u * size.x, y0 + v * size.y, 0})));
             uv.push_back({sr.flipX ? 1 - u : u, sr.flipY ? 1 - v : v});
         }
-        Mesh(s, screen, uv, {0, 1, 2, 0, 2, 3}, sr.color);
+        Mesh(s, screen, uv, quadIdx, sr.color);
     }
 
     void DrawTextMesh(const TextMesh& tm, const Camera& cam) {
         if (tm.text.empty()) return;
-        TextLayout l = LayoutString(tm.text, tm.fontSize, tm.color, tm.richText, false, std::numeric_limits<float>::infinity());
+        const TextLayout& l = tm.DrawLayout();
         const Transform* t = tm.GetTransform();
         // The text's own units are hundredths of the node's units.
         auto toScreen = [&](Vec2 local) { return cam.WorldToScreenPoint(t->TransformPoint({local.x / 100, local.y / 100, 0})); };
@@ -281,9 +358,7 @@ struct RenderSystem::Impl {
     }
 
     // Skeletons draw their parts through the sprite path: each part a quad at its offset.
-    // The quad buffers are reused from part to part.
     std::vector<Vec2> skScreen, skUv;
-    const std::vector<int> quadIdx{0, 1, 2, 0, 2, 3};
     void DrawSkeleton(SkeletonAnimation& sk, const Camera& cam) {
         const Transform* t = sk.GetTransform();
         sk.ForEachDrawPart([&](const SkeletonAnimation::DrawPart& p) {
@@ -303,11 +378,11 @@ struct RenderSystem::Impl {
     void DrawParticles(const ParticleSystem& ps, const Camera& cam) {
         for (const Particle& p : ps.Particles()) {
             float h = p.size * 0.5f;
-            std::vector<Vec2> screen;
+            screen.clear();
             for (auto [dx, dy] : {std::pair{-h, -h}, {-h, h}, {h, h}, {h, -h}}) screen.push_back(cam.WorldToScreenPoint({p.position.x + dx, p.position.y + dy, 0}));
             Color c = ps.startColor;
             c.a *= 1 - p.age / std::max(p.lifetime, 1e-3f);
-            Mesh(nullptr, screen, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, {0, 1, 2, 0, 2, 3}, c);
+            Mesh(nullptr, screen, quadUv, quadIdx, c);
         }
     }
 };
@@ -358,10 +433,8 @@ void RenderSystem::Draw(Engine& engine) {
     SDL_RenderClear(m.r);
     engine.Service<UiSystem>().Refresh();
 
-    std::vector<Camera*> cams;
-    for (GameObject* root : engine.AllRoots())
-        for (Camera* c : root->GetComponentsInChildren<Camera>())
-            if (c->IsActiveAndEnabled()) cams.push_back(c);
+    std::vector<Camera*>& cams = m.cams;
+    engine.Service<CameraList>().Live(cams);
     std::sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) {
         return a->Depth() != b->Depth() ? a->Depth() < b->Depth() : a->InstanceId() < b->InstanceId();
     });
@@ -370,17 +443,16 @@ void RenderSystem::Draw(Engine& engine) {
     SDL_Rect all{0, 0, m.W, m.H};
     SDL_RenderFillRect(m.r, &all);
 
-    auto canvases = engine.Service<UiSystem>().RootCanvases();
-    auto renderers = engine.Service<RenderList>().Live();
-    struct Item {
-        int layer, order;
-        float z;
-        uint64_t serial;
-        Renderer* renderer;
-        Canvas* canvas;
-    };
+    // A copy into a kept buffer: drawing may refresh the canvases, which renews the view.
+    std::vector<Canvas*>& canvases = m.canvases;
+    std::span<Canvas* const> roots = engine.Service<UiSystem>().RootCanvases();
+    canvases.assign(roots.begin(), roots.end());
+    std::vector<Renderer*>& renderers = m.renderers;
+    engine.Service<RenderList>().Live(renderers);
+    using Item = Impl::Item;
     for (Camera* cam : cams) {
-        std::vector<Item> items;
+        std::vector<Item>& items = m.items;
+        items.clear();
         for (Renderer* r : renderers)
             if ((cam->CullingMask() >> (r->GetGameObject()->Layer() & 31)) & 1u)
                 items.push_back({r->SortingLayerIndex(), r->sortingOrder, r->GetTransform()->Position().z, r->Serial(), r, nullptr});

@@ -1,12 +1,17 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/render/RenderList.h"
 #include "platform/render/SortingLayer.h"
 #include "platform/scene/Engine.h"
 
 namespace platform {
+
+const TextLayout& TextMesh::DrawLayout() const {
+    return drawLayout_.Get(text, fontSize, color, richText, false, std::numeric_limits<float>::infinity());
+}
 
 int Renderer::SortingLayerIndex() const { return SortingLayer::IndexOf(sortingLayerName); }
 
@@ -26,11 +31,10 @@ void RenderList::Remove(Renderer* r) {
     std::erase_if(list_, [r](const Ref<Renderer>& x) { return !x || x.Get() == r; });
 }
 
-std::vector<Renderer*> RenderList::Live() const {
-    std::vector<Renderer*> out;
+void RenderList::Live(std::vector<Renderer*>& out) const {
+    out.clear();
     for (auto& r : list_)
         if (Renderer* p = r.Get(); p && p->IsActiveAndEnabled() && !p->IsDestroying()) out.push_back(p);
-    return out;
 }
 
 }  // namespace platform

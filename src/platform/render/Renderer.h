@@ -49,6 +49,12 @@ public:
 
     Color GetColor() const override { return color; }
     void SetColor(Color c) override { color = c; }
+
+    // The text on one line, kept until the text, size or colour changes.
+    const TextLayout& DrawLayout() const;
+
+private:
+    mutable TextLayoutCache drawLayout_;
 };
 
 }  // namespace platform

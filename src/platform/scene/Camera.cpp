@@ -7,6 +7,18 @@
 
 namespace platform {
 
+Camera::Camera() {
+    SetWantsUpdate(false);
+    if (Engine* e = Engine::TryCurrent()) e->Service<CameraList>().Add(this);
+}
+
+void CameraList::Live(std::vector<Camera*>& out) {
+    out.clear();
+    std::erase_if(list_, [](const Ref<Camera>& c) { return c.IsNull(); });
+    for (auto& ref : list_)
+        if (Camera* c = ref.Get(); c->IsActiveAndEnabled() && !c->IsDestroying()) out.push_back(c);
+}
+
 float Camera::Aspect() const {
     if (aspect_ > 0) return aspect_;
     return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
@@ -29,6 +41,15 @@ Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {
 }
 
 Camera* Camera::Main() {
+    // Nearly always one camera is tagged; only several need the tree's order to pick one.
+    Camera* found = nullptr;
+    int count = 0;
+    for (auto& ref : Engine::Current().Service<CameraList>().list_)
+        if (Camera* c = ref.Get(); c && c->IsActiveAndEnabled() && !c->IsDestroying() && c->GetGameObject()->CompareTag("MainCamera")) {
+            found = c;
+            ++count;
+        }
+    if (count <= 1) return found;
     for (GameObject* root : Engine::Current().AllRoots())
         for (Camera* c : root->GetComponentsInChildren<Camera>())
             if (c->IsActiveAndEnabled() && c->GetGameObject()->CompareTag("MainCamera")) return c;

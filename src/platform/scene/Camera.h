@@ -1,13 +1,18 @@
 #pragma once
 // An orthographic camera. Its aspect follows the screen unless set.
+#include <vector>
+
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
 
+class Engine;
+
 class Camera : public Component {
 public:
-    Camera() { SetWantsUpdate(false); }
+    Camera();
     float OrthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float s) { orthographicSize_ = s; }
     float Aspect() const;
@@ -38,6 +43,21 @@ private:
     int depth_ = 0;
     Color background_{0.19f, 0.3f, 0.47f, 1};
     unsigned cullingMask_ = ~0u;
+};
+
+// The per-engine list of cameras, so that drawing and Camera::Main need no walk of the tree.
+// A camera joins it when made; being active and enabled is checked when it is read, so a
+// camera counts exactly when a walk of the tree would have found it.
+class CameraList {
+public:
+    explicit CameraList(Engine&) {}
+    void Add(Camera* c) { list_.emplace_back(c); }
+    // Active and enabled cameras not being destroyed, in the order they were made.
+    void Live(std::vector<Camera*>& out);
+
+private:
+    friend class Camera;
+    std::vector<Ref<Camera>> list_;
 };
 
 }  // namespace platform

@@ -27,13 +27,13 @@ void Canvas::UpdateLayout() {
     RectTransform* rt = go->GetRectTransform();
     if (!rt) return;
     // The root's size also follows a parent rectangle outside this tree.
-    if (laidOut_ && !go->LayoutDirty() && rt->Size() == laidOutSize_ && laidOutMeasure_ == TextMeasure::Epoch() &&
+    if (laidOut_ && !go->LayoutDirty() && rt->Size() == laidOutSize_ && laidOutMeasure_ == TextMeasure::Generation() &&
         !layoutInputs_.Changed())
         return;
     LayoutRebuilder::RebuildRoot(rt, layoutInputs_);
     laidOut_ = true;
     laidOutSize_ = rt->Size();
-    laidOutMeasure_ = TextMeasure::Epoch();
+    laidOutMeasure_ = TextMeasure::Generation();
 }
 
 Canvas* Canvas::RootCanvas() const {

@@ -24,6 +24,12 @@ void Image::SetNativeSize() {
 }
 
 ImageMesh Image::BuildMesh() const {
+    ImageMesh m;
+    BuildMesh(m);
+    return m;
+}
+
+void Image::BuildMesh(ImageMesh& out) const {
     auto* rt = GetRectTransform();
     Rect r = rt ? rt->GetRect() : Rect{};
     if (preserveAspect && sprite && sprite->width > 0 && sprite->height > 0 && r.width > 0 && r.height > 0) {
@@ -38,7 +44,7 @@ ImageMesh Image::BuildMesh() const {
             r.height = h;
         }
     }
-    return BuildMesh(r, type, fillMethod, fillOrigin, fillAmount, fillClockwise);
+    BuildMesh(out, r, type, fillMethod, fillOrigin, fillAmount, fillClockwise);
 }
 
 namespace {
@@ -65,27 +71,34 @@ Vec2 EdgePoint(float angle) {
 
 ImageMesh Image::BuildMesh(Rect r, Type type, FillMethod method, int origin, float amount, bool clockwise) {
     ImageMesh m;
-    if (r.width <= 0 || r.height <= 0) return m;
+    BuildMesh(m, r, type, method, origin, amount, clockwise);
+    return m;
+}
+
+void Image::BuildMesh(ImageMesh& m, Rect r, Type type, FillMethod method, int origin, float amount, bool clockwise) {
+    m.vertices.clear();
+    m.indices.clear();
+    if (r.width <= 0 || r.height <= 0) return;
     if (type != Type::Filled) {
         AddQuad(m, r, 0, 0, 1, 1);
-        return m;
+        return;
     }
     float f = std::clamp(amount, 0.0f, 1.0f);
-    if (f <= 0) return m;
+    if (f <= 0) return;
     switch (method) {
         case FillMethod::Horizontal:
             if (origin == Right) AddQuad(m, r, 1 - f, 0, 1, 1);
             else AddQuad(m, r, 0, 0, f, 1);
-            return m;
+            return;
         case FillMethod::Vertical:
             if (origin == Top) AddQuad(m, r, 0, 1 - f, 1, 1);
             else AddQuad(m, r, 0, 0, 1, f);
-            return m;
+            return;
         case FillMethod::Radial360: break;
     }
     if (f >= 1) {
         AddQuad(m, r, 0, 0, 1, 1);
-        return m;
+        return;
     }
     // A fan around the centre, from the origin's edge, clockwise or not, through every corner
     // it passes, all in the unit square and then mapped onto the rectangle.
@@ -93,26 +106,29 @@ ImageMesh Image::BuildMesh(Rect r, Type type, FillMethod method, int origin, flo
     static const float kStart[4] = {-pi / 2, 0, pi / 2, pi};  // bottom, right, top, left
     float start = kStart[std::clamp(origin, 0, 3)];
     float sweep = f * 2 * pi * (clockwise ? -1.0f : 1.0f);
-    std::vector<Vec2> rim{EdgePoint(start)};
+    // A sweep under a full turn passes at most four corners: the start, four, the end.
+    Vec2 rim[6];
+    size_t n = 0;
+    rim[n++] = EdgePoint(start);
     // Corners lie at 45 + k * 90 degrees.
     for (int k = -8; k <= 8; ++k) {
         float a = pi / 4 + k * pi / 2;
         float d = (a - start) / sweep;  // 0..1 along the sweep
-        if (d > 0 && d < 1) rim.push_back({0, d});
+        if (d > 0 && d < 1 && n < 5) rim[n++] = {0, d};
     }
     // Sort the corners by their place along the sweep, then turn them into points.
-    std::sort(rim.begin() + 1, rim.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
-    for (size_t i = 1; i < rim.size(); ++i) rim[i] = EdgePoint(start + rim[i].y * sweep);
-    rim.push_back(EdgePoint(start + sweep));
+    for (size_t i = 2; i < n; ++i)
+        for (size_t j = i; j > 1 && rim[j].y < rim[j - 1].y; --j) std::swap(rim[j], rim[j - 1]);
+    for (size_t i = 1; i < n; ++i) rim[i] = EdgePoint(start + rim[i].y * sweep);
+    rim[n++] = EdgePoint(start + sweep);
     auto map = [&](Vec2 uv) { return MeshVertex{{r.x + r.width * uv.x, r.y + r.height * uv.y}, uv}; };
     m.vertices.push_back(map({0.5f, 0.5f}));
-    for (Vec2 p : rim) m.vertices.push_back(map(p));
+    for (size_t i = 0; i < n; ++i) m.vertices.push_back(map(rim[i]));
     for (int i = 1; i + 1 < static_cast<int>(m.vertices.size()); ++i) {
         m.indices.push_back(0);
         m.indices.push_back(i);
         m.indices.push_back(i + 1);
     }
-    return m;
 }
 
 }  // namespace platform

@@ -44,6 +44,9 @@ public:
     // The triangles to draw for the node's rectangle, fill applied.
     ImageMesh BuildMesh() const;
     static ImageMesh BuildMesh(Rect rect, Type type, FillMethod method, int origin, float amount, bool clockwise);
+    // The same into `out`, keeping its buffers: drawing builds every image every frame.
+    void BuildMesh(ImageMesh& out) const;
+    static void BuildMesh(ImageMesh& out, Rect rect, Type type, FillMethod method, int origin, float amount, bool clockwise);
 };
 
 }  // namespace platform

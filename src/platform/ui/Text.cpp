@@ -18,23 +18,23 @@ TextMeasure::AdvanceFn& AdvanceSlot() {
     static TextMeasure::AdvanceFn fn;
     return fn;
 }
+uint64_t& MeasureGeneration() {
+    static uint64_t generation = 1;
+    return generation;
+}
 bool IsWide(char32_t c) {
     return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
            (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
            (c >= 0xFFE0 && c <= 0xFFE6);
 }
-uint64_t& MeasureEpoch() {
-    static uint64_t epoch = 0;
-    return epoch;
-}
 }  // namespace
 
 void TextMeasure::SetAdvance(AdvanceFn fn) {
     AdvanceSlot() = std::move(fn);
-    ++MeasureEpoch();
+    ++MeasureGeneration();
 }
 
-uint64_t TextMeasure::Epoch() { return MeasureEpoch(); }
+uint64_t TextMeasure::Generation() { return MeasureGeneration(); }
 
 float TextMeasure::Advance(char32_t c, int fontSize) {
     if (auto& fn = AdvanceSlot()) return fn(c, fontSize);
@@ -229,6 +229,31 @@ TextLayout LayoutString(std::string_view text, int fontSize, Color color, bool r
     float lh = TextMeasure::LineHeight(fontSize) * lineSpacing;
     out.height = out.lines.size() * lh;
     return out;
+}
+
+const TextLayout& TextLayoutCache::Get(std::string_view text, int fontSize, Color color, bool richText, bool wrap, float width,
+                                       float lineSpacing) {
+    if (!wrap) width = std::numeric_limits<float>::infinity();  // the width only matters for wrapping
+    uint64_t generation = TextMeasure::Generation();
+    if (generation_ != generation || text_ != text || fontSize_ != fontSize || color_ != color || richText_ != richText ||
+        wrap_ != wrap || width_ != width || lineSpacing_ != lineSpacing) {
+        layout_ = LayoutString(text, fontSize, color, richText, wrap, width, lineSpacing);
+        text_.assign(text);
+        fontSize_ = fontSize;
+        color_ = color;
+        richText_ = richText;
+        wrap_ = wrap;
+        width_ = width;
+        lineSpacing_ = lineSpacing;
+        generation_ = generation;
+    }
+    return layout_;
+}
+
+const TextLayout& Text::DrawLayout() const {
+    auto* rt = GetRectTransform();
+    float width = rt ? rt->GetRect().width : std::numeric_limits<float>::infinity();
+    return drawLayout_.Get(text, fontSize, color, richText, horizontalOverflow == Overflow::Wrap, width, lineSpacing);
 }
 
 float Text::PreferredWidth() const { return Layout(std::numeric_limits<float>::infinity()).width; }

@@ -25,9 +25,9 @@ public:
     using AdvanceFn = std::function<float(char32_t codepoint, int fontSize)>;
     static void SetAdvance(AdvanceFn fn);
     static float Advance(char32_t codepoint, int fontSize);
+    // Changes whenever the metrics do, so kept layouts and laid-out canvases know they are stale.
+    static uint64_t Generation();
     static float LineHeight(int fontSize) { return fontSize * 1.2f; }
-    // Changes whenever the metrics are swapped, so laid-out canvases know to measure again.
-    static uint64_t Epoch();
 };
 
 struct TextRun {
@@ -48,6 +48,22 @@ struct TextLayout {
 
 // Lays a string out in lines no wider than `width` (when wrapping), as Text does.
 TextLayout LayoutString(std::string_view text, int fontSize, Color color, bool richText, bool wrap, float width, float lineSpacing = 1);
+
+// A layout kept until one of its inputs (or the font's metrics) changes, so that drawing an
+// unchanged text every frame lays nothing out again.
+class TextLayoutCache {
+public:
+    const TextLayout& Get(std::string_view text, int fontSize, Color color, bool richText, bool wrap, float width, float lineSpacing = 1);
+
+private:
+    std::string text_;
+    int fontSize_ = 0;
+    Color color_;
+    bool richText_ = false, wrap_ = false;
+    float width_ = 0, lineSpacing_ = 0;
+    uint64_t generation_ = 0;  // 0: nothing laid out yet
+    TextLayout layout_;
+};
 
 // Runs of one colour each, tags removed. Malformed tags stay as text.
 std::vector<TextRun> ParseRichText(std::string_view text, Color base);
@@ -76,6 +92,11 @@ public:
     TextLayout Layout() const;
     float PreferredWidth() const;
     float PreferredHeight() const;
+    // Layout() as drawing reads it every frame: kept until the text or a layout input changes.
+    const TextLayout& DrawLayout() const;
+
+private:
+    mutable TextLayoutCache drawLayout_;
 };
 
 // Draws a text (or image) once more behind itself, offset to every side, in another colour.
