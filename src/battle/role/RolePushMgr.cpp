@@ -50,8 +50,7 @@ void RolePushHandler::Begin(RoleBase* role, float startSpeed, float change, std:
 }
 
 void RolePushHandler::Update() {
-    if (!running_) return;
-    if (!role_ || !roleStateValueMgr) {
+    if (!running_ || !role_ || !roleStateValueMgr) {  // never started, or its role is gone
         End();
         return;
     }
