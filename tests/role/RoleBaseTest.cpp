@@ -81,7 +81,8 @@ TEST_F(RoleBaseTest, ADeadRoleStillAbsorbsFiltersAndShowsTheNumberButLosesNoHp) 
     Store(target).curHp = -5;  // what is left after the killing blow
     auto shield = std::make_shared<BuffCustomData>();
     shield->value = 20;
-    Store(target).roleBuffMgr.GiveBuff(Buff(81001), attacker, shield);  // straight in: a dead role gets no buff otherwise
+    Store(target).roleBuffMgr.GiveBuff(Buff(81001), attacker,
+                                       shield);  // straight in: a dead role gets no buff otherwise
     NoteFilter filter;
     target->AddHitDataFilter(&filter);
     damageNums.clear();
@@ -193,7 +194,9 @@ TEST_F(RoleBaseTest, AnimationEventsOfTheThreeHitMomentsFireOnce) {
     TestRole* role = MakeRole("role");
     AnimationListener& l = *role->roleAnimListener;
     std::vector<std::string> heard;
-    auto listen = [&](Event<>& e, std::string tag) { e.AddListener(&heard, tag, [&heard, tag] { heard.push_back(tag); }); };
+    auto listen = [&](Event<>& e, std::string tag) {
+        e.AddListener(&heard, tag, [&heard, tag] { heard.push_back(tag); });
+    };
     listen(l.callBack1, "1");
     listen(l.callBack2, "2");
     listen(l.callBack3, "3");

@@ -69,7 +69,8 @@ TEST_F(RoleBuffTest, TwoPropertyBuffsOfOneConfigEachTakeOffExactlyWhatTheyAdded)
     TestRole* giver = MakeRole("giver");
     TestRole* role = MakeRole("role");
     std::vector<PropertyTypeEnum> changes;
-    Store(role).rolePropertyChangeByBuffEvent.AddListener(&changes, "t", [&](PropertyTypeEnum p) { changes.push_back(p); });
+    Store(role).rolePropertyChangeByBuffEvent.AddListener(&changes, "t",
+                                                          [&](PropertyTypeEnum p) { changes.push_back(p); });
     role->GiveBuffByBuffConfig(Buff(80101), giver, Custom(0, 1));  // +10 % of the giver's 10 attack, 1 s
     Store(giver).curAdAtkValue = 30;
     role->GiveBuffByBuffConfig(Buff(80101), giver, Custom(0, 2));  // +3, 2 s

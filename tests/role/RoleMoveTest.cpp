@@ -38,7 +38,8 @@ TEST_F(RoleMoveTest, SetDistanceMoveCompletesOnceWhenTheDistanceIsReachedAndKeep
         TestRole* role = MakeRole(faceLeft ? "left" : "right");
         for (bool charge : {true, false}) {
             role->GetTransform()->SetLocalPosition({});
-            auto ctrl = charge ? std::make_shared<RoleChargeMoveCtrl>(role) : std::make_shared<RoleAppointDistanceMoveCtrl>(role);
+            auto ctrl = charge ? std::make_shared<RoleChargeMoveCtrl>(role)
+                               : std::make_shared<RoleAppointDistanceMoveCtrl>(role);
             std::vector<int> doneAt;
             int frame = 0;
             ctrl->UpdateData(2, 5, faceLeft, [&] { doneAt.push_back(frame); });
@@ -66,8 +67,10 @@ TEST_F(RoleMoveTest, PushStartsByFacingEndsWhenTheSpeedCrossesZeroAndGivesTheWal
         role->isFlipX = c.faceLeft;
         Store(role).curMoveSpeed = 1.25f;
         int done = 0;
-        RolePushHandler* push = c.forward ? pushMgr->PushForward(role, 0.5f, [&] { ++done; }, 0.05f)
-                                          : pushMgr->PushBack(role, 0.5f, [&] { ++done; }, 0.05f);
+        RolePushHandler* push = c.forward ? pushMgr->PushForward(
+                                                role, 0.5f, [&] { ++done; }, 0.05f)
+                                          : pushMgr->PushBack(
+                                                role, 0.5f, [&] { ++done; }, 0.05f);
         platform::Ref<RolePushHandler> alive(push);
         EXPECT_FLOAT_EQ(Store(role).curMoveSpeed, c.start) << c.forward << c.faceLeft;
         int frames = 0;
@@ -85,9 +88,11 @@ TEST_F(RoleMoveTest, OverlappingPushesRestoreTheSpeedFromBeforeTheFirstAndADeadR
     TestRole* role = MakeRole("pushed");
     Store(role).curMoveSpeed = 2;
     int done = 0;
-    RolePushHandler* first = pushMgr->PushBack(role, 0.5f, [&] { ++done; }, 0.05f);
+    RolePushHandler* first = pushMgr->PushBack(
+        role, 0.5f, [&] { ++done; }, 0.05f);
     host.Step(3);
-    RolePushHandler* second = pushMgr->PushBack(role, 0.5f, [&] { ++done; }, 0.01f);
+    RolePushHandler* second = pushMgr->PushBack(
+        role, 0.5f, [&] { ++done; }, 0.01f);
     first->Stop();
     EXPECT_EQ(Store(role).curMoveSpeed, 0) << "another push still runs";
     Store(role).curHp = 0;  // dies while pushed

@@ -31,10 +31,14 @@ void AnimationListener::HookSkeleton() {
 }
 
 void AnimationListener::SkeDoCallBack(platform::TrackEntry* /*entry*/, const platform::EventData& e) {
-    if (e.name == "EarlyEnd") DoCallBackEarlyComplete();
-    else if (e.name == "Evt1") DoCallBack1();
-    else if (e.name == "Evt2") DoCallBack2();
-    else if (e.name == "Evt3") DoCallBack3();
+    if (e.name == "EarlyEnd")
+        DoCallBackEarlyComplete();
+    else if (e.name == "Evt1")
+        DoCallBack1();
+    else if (e.name == "Evt2")
+        DoCallBack2();
+    else if (e.name == "Evt3")
+        DoCallBack3();
 }
 
 }  // namespace game

@@ -41,7 +41,8 @@ void RoleBase::OnDestroy() {
     if (roleStateValueMgr) roleStateValueMgr->onDestroyEvent.Invoke();
 }
 
-void RoleBase::InitStateValue(const RolePropertyData& propertyData, const std::vector<std::shared_ptr<EqData>>* eqList) {
+void RoleBase::InitStateValue(const RolePropertyData& propertyData,
+                              const std::vector<std::shared_ptr<EqData>>* eqList) {
     isFlipX = camp == CampEnum::Evil;
     if (!roleStateValueMgr) roleStateValueMgr = std::make_shared<RoleStateValueMgr>();
     RoleStateValueMgr& store = *roleStateValueMgr;
@@ -90,7 +91,9 @@ void RoleBase::Treat(float value, bool isTreatAfterDie) {
 }
 
 void RoleBase::GiveHpShield(float, float, RoleBase*, Action) { DebugLogUtil::LogWarning(kObsoleteBuffEntry); }
-void RoleBase::GivePropertyBuff(float, PropertyTypeEnum, float, RoleBase*) { DebugLogUtil::LogWarning(kObsoleteBuffEntry); }
+void RoleBase::GivePropertyBuff(float, PropertyTypeEnum, float, RoleBase*) {
+    DebugLogUtil::LogWarning(kObsoleteBuffEntry);
+}
 void RoleBase::GivePerSecWorkBuff(float, PerSecWorkBuffSubType, float, RoleBase*, int) {
     DebugLogUtil::LogWarning(kObsoleteBuffEntry);
 }
@@ -114,7 +117,9 @@ void RoleBase::SetControl(SkillEffectType type, float value, float duration) {
 }
 
 void RoleBase::Dizzy(float duration) { SetControl(SkillEffectType::Dizzy, 0, duration); }
-void RoleBase::StrikeFlyBySpeed(float speed, float duration) { SetControl(SkillEffectType::StikeFlyBySpeed, speed, duration); }
+void RoleBase::StrikeFlyBySpeed(float speed, float duration) {
+    SetControl(SkillEffectType::StikeFlyBySpeed, speed, duration);
+}
 void RoleBase::StrikeFlyByDistance(float distance, float duration) {
     SetControl(SkillEffectType::StikeFlyBySpeed, duration != 0 ? distance / duration : 0, duration);
 }

@@ -93,7 +93,8 @@ public:
     virtual void Treat(float value, bool isTreatAfterDie);
     virtual void GiveHpShield(float value, float duration, RoleBase* fromRole, Action complete);
     virtual void GivePropertyBuff(float value, PropertyTypeEnum property, float duration, RoleBase* fromRole);
-    virtual void GivePerSecWorkBuff(float value, PerSecWorkBuffSubType subType, float duration, RoleBase* fromRole, int level);
+    virtual void GivePerSecWorkBuff(float value, PerSecWorkBuffSubType subType, float duration, RoleBase* fromRole,
+                                    int level);
     virtual void GiveBuff(const BuffCustomData& customData, RoleBase* fromRole);
     virtual void GiveBuffByBuffConfig(std::shared_ptr<const BuffConfig> config, RoleBase* fromRole,
                                       std::shared_ptr<BuffCustomData> customData);
@@ -133,7 +134,9 @@ public:
     float GetCritAtkAniTime() const { return GetNormalAtkAniTime(); }
     void AddHitDataFilter(IHitDataFilter* filter) { hitDataFilterList.push_back(filter); }
     void RemoveHitDataFilter(IHitDataFilter* filter);
-    void AddNormalAtkAfterListener(IListenNormalAtkAfter* listener) { normalAtkCauseDamageListenerList.push_back(listener); }
+    void AddNormalAtkAfterListener(IListenNormalAtkAfter* listener) {
+        normalAtkCauseDamageListenerList.push_back(listener);
+    }
     void RemoveNormalAtkAfterListener(IListenNormalAtkAfter* listener);
     void OnCauseNormalAtkDamage(HitData* hitData);
     void GiveHpShieldCustom(std::shared_ptr<BuffCustomData> customData, RoleBase* fromRole);

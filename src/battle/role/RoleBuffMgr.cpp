@@ -11,9 +11,9 @@
 #include "foundation/DebugLogUtil.h"
 #include "foundation/EnumNames.h"
 #include "foundation/StringFormat.h"
-#include "platform/core/Format.h"
 #include "framework/ObjPoolMgr.h"
 #include "framework/TimeMgr.h"
+#include "platform/core/Format.h"
 
 namespace game {
 
@@ -23,8 +23,8 @@ RoleBuffCtrlBase::~RoleBuffCtrlBase() { timer.Stop(); }
 
 RoleBase* RoleBuffCtrlBase::Role() const { return roleStateValueMgr ? roleStateValueMgr->role.Get() : nullptr; }
 
-void RoleBuffCtrlBase::UpdateData(std::shared_ptr<const BuffConfig> config, RoleStateValueMgr* store, RoleBase* fromRole1,
-                                  RoleBuffMgr* mgr, std::shared_ptr<BuffCustomData> customData) {
+void RoleBuffCtrlBase::UpdateData(std::shared_ptr<const BuffConfig> config, RoleStateValueMgr* store,
+                                  RoleBase* fromRole1, RoleBuffMgr* mgr, std::shared_ptr<BuffCustomData> customData) {
     buffConfig = std::move(config);
     roleStateValueMgr = store;
     fromRole = fromRole1;
@@ -91,7 +91,8 @@ float RoleBuffCtrlBase::GiverValue(int propertyIndex, int percentIndex, float fa
 void RolePerSecWorkBuffCtrl::ParseBuff() {
     lastTickValue = GiverValue(0, 1, 0);
     const int sub = buffConfig ? buffConfig->subType : 0;
-    if (sub == static_cast<int>(PerSecWorkBuffSubType::Blood) || sub == static_cast<int>(PerSecWorkBuffSubType::Poisoning)) {
+    if (sub == static_cast<int>(PerSecWorkBuffSubType::Blood) ||
+        sub == static_cast<int>(PerSecWorkBuffSubType::Poisoning)) {
         perSecAction = [this] {
             lastTickValue = GiverValue(0, 1, lastTickValue);
             RoleBase* role = Role();
@@ -163,8 +164,10 @@ void RolePropertyBuffCtrl::EndBuff(bool /*isEndByOverTime*/) {
 // ---- HP shield ----------------------------------------------------------------------
 
 void RoleHpShieldBuffCtrl::ParseBuff() {
-    if (buffCustomData && buffCustomData->value > 0) shieldValue = buffCustomData->value;
-    else shieldValue = GiverValue(0, 1, 0);
+    if (buffCustomData && buffCustomData->value > 0)
+        shieldValue = buffCustomData->value;
+    else
+        shieldValue = GiverValue(0, 1, 0);
 }
 
 void RoleHpShieldBuffCtrl::EndBuff(bool isEndByOverTime) {
@@ -261,15 +264,24 @@ void RoleBuffMgr::GiveBuff(std::shared_ptr<const BuffConfig> config, RoleBase* f
     BuffList& typeList = BuffCtrlDict[config->type];
     std::shared_ptr<RoleBuffCtrlBase> ctrl;
     switch (config->type) {
-        case BuffEffectType::PerSecWork: ctrl = std::make_shared<RolePerSecWorkBuffCtrl>(); break;
-        case BuffEffectType::Property: ctrl = std::make_shared<RolePropertyBuffCtrl>(); break;
-        case BuffEffectType::HpShield: ctrl = std::make_shared<RoleHpShieldBuffCtrl>(); break;
-        case BuffEffectType::NormalAtkAfterFilter: ctrl = std::make_shared<RoleAfterSuckBloodBuffCtrl>(); break;
+        case BuffEffectType::PerSecWork:
+            ctrl = std::make_shared<RolePerSecWorkBuffCtrl>();
+            break;
+        case BuffEffectType::Property:
+            ctrl = std::make_shared<RolePropertyBuffCtrl>();
+            break;
+        case BuffEffectType::HpShield:
+            ctrl = std::make_shared<RoleHpShieldBuffCtrl>();
+            break;
+        case BuffEffectType::NormalAtkAfterFilter:
+            ctrl = std::make_shared<RoleAfterSuckBloodBuffCtrl>();
+            break;
         case BuffEffectType::DamageFilter:
             if (config->subType == static_cast<int>(DamageFilterBuffSubType::BeatBack))
                 ctrl = std::make_shared<RoleDamageBeatBackBuffCtrl>();
             break;
-        default: break;
+        default:
+            break;
     }
     if (!ctrl) return;
     const BuffEffectType type = config->type;

@@ -128,7 +128,8 @@ public:
     BuffList& hpShieldList = BuffCtrlDict[BuffEffectType::HpShield];
 
     void Init(RoleStateValueMgr* store);
-    void GiveBuff(std::shared_ptr<const BuffConfig> config, RoleBase* fromRole, std::shared_ptr<BuffCustomData> customData);
+    void GiveBuff(std::shared_ptr<const BuffConfig> config, RoleBase* fromRole,
+                  std::shared_ptr<BuffCustomData> customData);
     // What is left of the damage after the shields, oldest first, at most 31 per hit.
     float ConsumeHpShield(float totalDamageValue);
     float GetCurHpShield() const;

@@ -20,13 +20,18 @@ platform::Transform* SkeletonTransformOf(RoleBase* role) {
 // ---- push -------------------------------------------------------------------
 
 void RolePushHandler::DoPushBack(RoleBase* role, float pushValue, std::function<void()> complete, float recoverSpeed) {
-    if (role && role->isFlipX) Begin(role, pushValue, -recoverSpeed, std::move(complete));
-    else Begin(role, -pushValue, recoverSpeed, std::move(complete));
+    if (role && role->isFlipX)
+        Begin(role, pushValue, -recoverSpeed, std::move(complete));
+    else
+        Begin(role, -pushValue, recoverSpeed, std::move(complete));
 }
 
-void RolePushHandler::DoPushForword(RoleBase* role, float pushValue, std::function<void()> complete, float recoverSpeed) {
-    if (role && role->isFlipX) Begin(role, -pushValue, recoverSpeed, std::move(complete));
-    else Begin(role, pushValue, -recoverSpeed, std::move(complete));
+void RolePushHandler::DoPushForword(RoleBase* role, float pushValue, std::function<void()> complete,
+                                    float recoverSpeed) {
+    if (role && role->isFlipX)
+        Begin(role, -pushValue, recoverSpeed, std::move(complete));
+    else
+        Begin(role, pushValue, -recoverSpeed, std::move(complete));
 }
 
 void RolePushHandler::Begin(RoleBase* role, float startSpeed, float change, std::function<void()> complete) {
@@ -122,14 +127,16 @@ void RoleBodyShakeHandler::End() {
 
 // ---- manager ------------------------------------------------------------------
 
-RolePushHandler* RolePushMgr::PushBack(RoleBase* role, float pushValue, std::function<void()> complete, float recoverSpeed) {
+RolePushHandler* RolePushMgr::PushBack(RoleBase* role, float pushValue, std::function<void()> complete,
+                                       float recoverSpeed) {
     if (!role) return nullptr;
     auto* handler = role->GetGameObject()->AddComponent<RolePushHandler>();
     handler->DoPushBack(role, pushValue, std::move(complete), recoverSpeed);
     return handler;
 }
 
-RolePushHandler* RolePushMgr::PushForward(RoleBase* role, float pushValue, std::function<void()> complete, float recoverSpeed) {
+RolePushHandler* RolePushMgr::PushForward(RoleBase* role, float pushValue, std::function<void()> complete,
+                                          float recoverSpeed) {
     if (!role) return nullptr;
     auto* handler = role->GetGameObject()->AddComponent<RolePushHandler>();
     handler->DoPushForword(role, pushValue, std::move(complete), recoverSpeed);
