@@ -435,3 +435,51 @@ TEST_F(EngineTest, PhaseHandlersAddedOrRemovedDuringAPhase) {
     host.Step();
     EXPECT_EQ(ran, (std::vector<std::string>{"a", "d", "new"}));
 }
+
+namespace {
+// Counts fixed steps and notes where in the frame they ran.
+class FixedCounter : public Component {
+public:
+    int steps = 0;
+
+protected:
+    void FixedUpdate() override {
+        ++steps;
+        g_trace.push_back("fixed");
+    }
+};
+}  // namespace
+
+TEST_F(EngineTest, FixedStepRunsFiftyTimesASecondOfScaledTime) {
+    Engine& e = host.GetEngine();
+    auto* counter = GameObject::Create("fixed")->AddComponent<FixedCounter>();
+    e.AddPhaseHandler(FramePhase::Physics, [] { g_trace.push_back("physics"); });
+    host.StepWith(0.001f);  // starts the counter; the first frame steps at once
+    EXPECT_EQ(counter->steps, 1);
+
+    struct Case {
+        float scale, frame;
+        int steps;
+    };
+    const Case cases[] = {
+        {1, 0.060f, 3}, {1, 0.060f, 3}, {1, 0.019f, 1}, {1, 0.001f, 0},  // whole microseconds: no drift
+        {0, 0.060f, 0}, {0, 5.0f, 0},                                      // paused: nothing, nothing saved up
+        {2, 0.030f, 3},                                                    // scaled time
+        {1, 10.0f, 8},                                                     // a stall is capped
+        {1, 0.010f, 0},                                                    // and leaves no backlog
+    };
+    for (const Case& c : cases) {
+        Time::SetTimeScale(c.scale);
+        const int before = counter->steps;
+        g_trace.clear();
+        host.StepWith(c.frame);
+        EXPECT_EQ(counter->steps - before, c.steps) << c.scale << " x " << c.frame;
+        std::vector<std::string> pairs;
+        for (int i = 0; i < c.steps; ++i) {
+            pairs.push_back("fixed");
+            pairs.push_back("physics");
+        }
+        EXPECT_EQ(g_trace, pairs) << "each step: FixedUpdate, then the trigger step";
+    }
+    EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.02f);
+}

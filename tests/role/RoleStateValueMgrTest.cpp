@@ -147,7 +147,7 @@ TEST(RoleStateValueMgrTest, ShieldsAbsorbOldestFirstAndClearOnDeath) {
     store.roleBuffMgr.hpShieldList.push_back(s);
     store.Hit(Damage(1000));
     EXPECT_EQ(store.roleBuffMgr.GetCurHpShield(), 0);
-    EXPECT_EQ(store.roleDieEvent.ListenerCount(), 0u);  // the buff manager unbound itself
+    EXPECT_EQ(store.roleDieEvent.ListenerCount(), 1u);  // still listening: a revived role can die again
 }
 
 TEST(RoleStateValueMgrTest, BattleReaderKnowsOnlyHpToAttackSpeedAndDistance) {

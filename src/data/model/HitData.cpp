@@ -95,6 +95,7 @@ HitData HitData::Clone() const {
     copy.maxRandomPercent = maxRandomPercent;
     copy.beHitEffect = beHitEffect;
     copy.hitEffectOffset = hitEffectOffset;
+    copy.isReflected = isReflected;
     return copy;
 }
 

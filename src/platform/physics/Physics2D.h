@@ -1,7 +1,7 @@
 #pragma once
 // The physics stand-in: a per-engine world that keeps the registry of active-and-enabled
-// colliders, answers casts and overlap queries, runs the trigger step once a frame (the
-// Physics phase: after Update and the waits, before LateUpdate) and turns presses that the UI
+// colliders, answers casts and overlap queries, runs the trigger step once per fixed step (the
+// Physics phase, after that step's FixedUpdate) and turns presses that the UI
 // did not take into OnMouseDown on the collider under the pointer. There is no collision
 // response: movement is scripted.
 #include <cstdint>
@@ -59,7 +59,7 @@ public:
     Collider2D* OverlapPoint(Vec2 point, int layerMask) const;
     Collider2D* OverlapBox(Vec2 point, Vec2 size, float angleDeg, int layerMask) const;
 
-    // One trigger step; the engine runs it in its Physics phase. Shapes, trigger flags and
+    // One trigger step; the engine runs it in its Physics phase, once per fixed step. Shapes, trigger flags and
     // layers are read once at its start: what handlers move or change counts from the next
     // step, while what they disable, deactivate or destroy is out at once.
     void Step();

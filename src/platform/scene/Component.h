@@ -4,6 +4,7 @@
 //   OnEnable / OnDisable  when it becomes active-and-enabled, or stops being so
 //   Start      once, before its first Update
 //   Update / LateUpdate   every frame while active and enabled
+//   FixedUpdate  every fixed step (50 a second of scaled time), before that step's trigger step
 //   OnDestroy  once, at deferred destruction (only if Awake ran)
 // and the physics hooks (platform/physics), on every active-and-enabled component of the object:
 //   OnTriggerEnter2D / Stay2D / Exit2D  a trigger contact begins, lasts, ends (Physics step)
@@ -93,6 +94,7 @@ protected:
     virtual void Start() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
     virtual void OnDestroy() {}
     // Physics hooks; `other` stays valid during the call, even when it is being destroyed.
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}

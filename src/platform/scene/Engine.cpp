@@ -1,6 +1,7 @@
 #include "platform/scene/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -66,8 +67,7 @@ void Engine::Step(float unscaledDt) {
     RunUpdates(false);
     stage_ = FrameStage::Waits;
     RunWaits(false);
-    stage_ = FrameStage::Physics;  // the trigger step of platform/physics
-    RunPhase(FramePhase::Physics);
+    RunFixedSteps();  // FixedUpdate, then the trigger step of platform/physics, per step
     stage_ = FrameStage::LateUpdate;
     RunUpdates(true);
     stage_ = FrameStage::Http;
@@ -143,6 +143,31 @@ void Engine::RunUpdates(bool late) {
         if (!c || !c->started_ || !c->enabled_ || !c->go_->activeInHierarchy_) continue;
         if (late) c->LateUpdate();
         else c->Update();
+    }
+}
+
+void Engine::RunFixedSteps() {
+    // Whole microseconds, so that frames of 60 ms give exactly three steps with no drift.
+    if (clock_.timeScale <= 0) return;
+    clock_.fixedAccumulatorMicros += std::llround(static_cast<double>(clock_.deltaTime) * 1e6);
+    int steps = 0;
+    while (clock_.fixedAccumulatorMicros >= Clock::kFixedStepMicros) {
+        if (steps == Clock::kMaxFixedStepsPerFrame) {
+            clock_.fixedAccumulatorMicros %= Clock::kFixedStepMicros;
+            break;
+        }
+        clock_.fixedAccumulatorMicros -= Clock::kFixedStepMicros;
+        ++steps;
+        ++clock_.fixedStepCount;
+        stage_ = FrameStage::FixedUpdate;
+        size_t n = updateList_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = updateList_[i];
+            if (!c || !c->started_ || !c->enabled_ || !c->go_->activeInHierarchy_) continue;
+            c->FixedUpdate();
+        }
+        stage_ = FrameStage::Physics;
+        RunPhase(FramePhase::Physics);
     }
 }
 

@@ -8,7 +8,8 @@
 //   3 PointerEvent handlers  7 Physics handlers      11 end-of-frame waits
 //   4 Start hooks            8 LateUpdate hooks      12 deferred destruction
 //                                                    13 pending scene load
-// Physics (the trigger step) follows this frame's scripted movement from Update and the waits.
+// Step 7 is the fixed step: zero or more rounds of FixedUpdate hooks then Physics handlers (the
+// trigger step), 50 a second on scaled game time, after this frame's scripted movement.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,7 +30,7 @@ class Scene;
 enum class FramePhase { Input, PointerEvents, Physics, Http, Render };
 
 // Which step of the frame is running; tests use it to check the order.
-enum class FrameStage { Idle, Clock, Input, PointerEvents, Start, Update, Waits, Physics, LateUpdate, Http, Render, EndOfFrame, Destroy, SceneLoad };
+enum class FrameStage { Idle, Clock, Input, PointerEvents, Start, Update, Waits, FixedUpdate, Physics, LateUpdate, Http, Render, EndOfFrame, Destroy, SceneLoad };
 
 struct Clock {
     float timeScale = 1;
@@ -39,6 +40,11 @@ struct Clock {
     double unscaledTime = 0;
     int64_t frameCount = 0;
     int targetFrameRate = -1;
+    // The fixed step: its length, the scaled time not yet stepped, and the steps run so far.
+    static constexpr int64_t kFixedStepMicros = 20000;
+    static constexpr int kMaxFixedStepsPerFrame = 8;  // a stall drops the rest instead of spiralling
+    int64_t fixedAccumulatorMicros = kFixedStepMicros;  // the first frame steps at once
+    int64_t fixedStepCount = 0;
 };
 
 struct ScreenInfo {
@@ -146,6 +152,7 @@ private:
     void RunPhase(FramePhase phase);
     void RunStarts();
     void RunUpdates(bool late);
+    void RunFixedSteps();
     void RunWaits(bool endOfFrame);
     void RunDestroyQueue();
     void RunSceneLoad();

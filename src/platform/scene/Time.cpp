@@ -7,6 +7,7 @@ namespace platform {
 float Time::TimeScale() { return Engine::Current().GetClock().timeScale; }
 void Time::SetTimeScale(float scale) { Engine::Current().GetClock().timeScale = scale < 0 ? 0 : scale; }
 float Time::DeltaTime() { return Engine::Current().GetClock().deltaTime; }
+float Time::FixedDeltaTime() { return static_cast<float>(Clock::kFixedStepMicros) / 1e6f; }
 float Time::UnscaledDeltaTime() { return Engine::Current().GetClock().unscaledDeltaTime; }
 double Time::TimeSinceStart() { return Engine::Current().GetClock().time; }
 double Time::UnscaledTime() { return Engine::Current().GetClock().unscaledTime; }

@@ -10,6 +10,7 @@ public:
     static void SetTimeScale(float scale);
     static float DeltaTime();          // scaled
     static float UnscaledDeltaTime();
+    static float FixedDeltaTime();     // the length of one fixed step, scaled seconds
     static double TimeSinceStart();    // scaled
     static double UnscaledTime();
     static int64_t FrameCount();

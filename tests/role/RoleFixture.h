@@ -1,0 +1,101 @@
+#pragma once
+// Roles for the battle tests: real property stores filled from the hero table of the shipped
+// content, real buffs from the buff table, a time manager for the timers, and observers on the
+// battle's effect entries.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BattleBoardBuffMgr.h"
+#include "battle/BattleRoleWord.h"
+#include "battle/GameEffectMgr.h"
+#include "battle/role/AnimationListener.h"
+#include "battle/role/RoleBase.h"
+#include "data/config/BuffConfigMgr.h"
+#include "data/config/HeroPropertyConfigMgr.h"
+#include "data/model/HitData.h"
+#include "data/model/ModelExpond.h"
+#include "data/model/RoleStateValueMgr.h"
+#include "framework/TimeMgr.h"
+#include "platform/core/AppPaths.h"
+#include "platform/host/TestHost.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/Transform.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+
+namespace game {
+
+// A role with a skeleton child and a blood bar that notes where the knock-up carries it.
+class TestRole : public RoleBase {
+public:
+    platform::Ref<platform::SkeletonAnimation> ske;
+    platform::Transform* bloodBarParent = nullptr;
+    platform::SkeletonAnimation* GetSkeAnim() const override { return ske.Get(); }
+    void AttachBloodBarTo(platform::Transform* skeleton) override { bloodBarParent = skeleton; }
+    void RestoreBloodBar() override { bloodBarParent = GetTransform(); }
+    void PlayAni(const std::string& /*aniName*/, bool /*isLoop*/, Action /*complete*/) override {
+        if (roleAnimListener) roleAnimListener->ClearAllListener();
+    }
+};
+
+class RoleFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::AppPaths::SetAssetsRoot(GAME_SOURCE_ASSETS_DIR);
+        platform::Resources::SetSource(nullptr);
+        platform::GameObject::Create("MainMgr")->AddComponent<TimeMgr>();
+        GameEffectMgr::onDamageNum = [this](const HitData& h) { damageNums.push_back(h); };
+        GameEffectMgr::onTreatNum = [this](platform::Vec3, float v) { treatNums.push_back(v); };
+        BattleBoardBuffMgr::onItemAdded = [this](const std::shared_ptr<BattleBoardBuffItem>& i) { icons.push_back(i); };
+    }
+    void TearDown() override {
+        GameEffectMgr::onDamageNum = nullptr;
+        GameEffectMgr::onTreatNum = nullptr;
+        GameEffectMgr::onRoleWord = nullptr;
+        BattleBoardBuffMgr::onItemAdded = nullptr;
+    }
+
+    // A level-1 hero's properties from the shipped table, in either camp.
+    TestRole* MakeRole(const std::string& name, CampEnum camp = CampEnum::Evil) {
+        if (HeroPropertyConfigMgr::instance().heroPropertyConfigList.empty()) HeroPropertyConfigMgr::instance().Init();
+        auto config = HeroPropertyConfigMgr::instance().GetHeroPropertyConfigByLevel(1);
+        EXPECT_TRUE(config);
+        platform::GameObject* go = platform::GameObject::Create(name);
+        platform::GameObject* skeleton = platform::GameObject::Create("ske", go->GetTransform());
+        auto* role = go->AddComponent<TestRole>();
+        role->ske = skeleton->AddComponent<platform::SkeletonAnimation>();
+        auto* listener = skeleton->AddComponent<AnimationListener>();
+        listener->skeAnim = role->ske;
+        role->roleAnimListener = listener;
+        role->roleName = name;
+        role->camp = camp;
+        role->InitStateValue(ModelExpond::ToRolePropertyData(*config), nullptr);
+        return role;
+    }
+    static RoleStateValueMgr& Store(RoleBase* role) { return *role->roleStateValueMgr; }
+    static std::shared_ptr<BuffConfig> Buff(int id) {
+        auto config = BuffConfigMgr::instance().GetBuffConfigById(id);
+        EXPECT_TRUE(config && config->id == id) << id;
+        return config;
+    }
+    // A hit whose numbers pass unchanged to the shields: real damage without spread.
+    static HitData Real(RoleBase* from, float damage) {
+        HitData hit;
+        hit.fromRole = from;
+        hit.damage = hit.originDamage = damage;
+        hit.type = DamageType::Real;
+        hit.minRamdomPercent = hit.maxRandomPercent = 1;
+        return hit;
+    }
+
+    platform::TestHost host;
+    std::vector<HitData> damageNums;
+    std::vector<float> treatNums;
+    std::vector<std::shared_ptr<BattleBoardBuffItem>> icons;
+};
+
+}  // namespace game
