@@ -50,6 +50,9 @@ protected:
 
 class PhysicsTest : public ::testing::Test {
 protected:
+    // The engine's first frame steps at once; spent here, each 20 ms frame is one trigger step.
+    PhysicsTest() { host.StepWith(0.0f); }
+
     void SetUp() override { g_log.clear(); }
 
     GameObject* Box(const std::string& name, Vec2 pos, Vec2 size = {1, 1}, int layer = 8, bool trigger = false) {
@@ -82,7 +85,7 @@ protected:
         return out;
     }
 
-    TestHost host;
+    TestHost host{0.02f};
     LogCapture log;
 };
 
