@@ -8,6 +8,8 @@
 #include <memory>
 #include <sstream>
 
+#include "data/svr/UserData.h"
+#include "data/svr/UserItem.h"
 #include "foundation/EnumNames.h"
 #include "foundation/JsonUtil.h"
 #include "foundation/StoreUtil.h"
@@ -339,6 +341,18 @@ TEST(Json, ValuesBelowADeclaredMinimumAreRepaired) {
     ASSERT_TRUE(o);
     EXPECT_EQ(o->rows.at(0).num, 0);
     EXPECT_EQ(log.Count(LogLevel::Warning, "field rows.num value -1"), 1);
+
+    // The save records declare theirs: an item's count and level, including an equipment's
+    // inherited ones, and the player's level.
+    auto item = JsonUtil::ToObject<EqUserItem>(R"({"uuId":3,"num":-100,"level":-5,"levelBeforeResonate":2})");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->num, 0);
+    EXPECT_EQ(item->level, 0);
+    EXPECT_EQ(item->uuId, 3);
+    EXPECT_EQ(item->levelBeforeResonate, 2);
+    auto user = JsonUtil::ToObject<UserData>(R"({"level":-5,"userId":"u"})");
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->level, 1);
 }
 
 // Under the rejecting policy (tables) the same values fail the whole read, logged.
