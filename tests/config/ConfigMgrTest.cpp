@@ -2,6 +2,10 @@
 // lists at their ends, and the other lookups.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -395,6 +399,28 @@ TEST_F(ConfigMgrs, AnOutOfRangeNumberInATableIsAnErrorWithTheFallback) {
     EXPECT_EQ(ChestConfigMgr::instance().GetChestConfigById(50002)->id, 50001);
     EXPECT_EQ(Logged(LogLevel::Error, "e:field id value 1e+300 is out of range"), 1);
     EXPECT_EQ(Logged(LogLevel::Error, "e:field chestType value 99999999999 is out of range"), 1);
+}
+
+// Tables are read from the folder up to a limit far above the game's own; a bigger file is
+// refused, logged, and counts as missing.
+TEST(ConfigFiles, ATextOverTheReadLimitIsRefused) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("config-limit-" + std::to_string(::getpid()));
+    fs::create_directories(root / "Config");
+    auto write = [&](const char* name, size_t bytes) {
+        std::ofstream out(root / "Config" / name, std::ios::binary);
+        out << std::string(bytes, ' ');
+    };
+    write("at.json", platform::FolderResourceSource::kTextReadLimit);
+    write("over.json", platform::FolderResourceSource::kTextReadLimit + 1);
+    platform::FolderResourceSource source(root.string());
+    platform::LogCapture log;
+    EXPECT_EQ(source.ReadFile("Config/at.json").value_or("").size(), platform::FolderResourceSource::kTextReadLimit);
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_FALSE(source.ReadFile("Config/over.json"));
+    EXPECT_FALSE(source.ReadFile("Config/absent.json"));
+    EXPECT_EQ(log.Count(LogLevel::Error, "resource not read: file "), 1);
+    fs::remove_all(root);
 }
 
 TEST_F(ConfigMgrs, EquipmentLookups) {
