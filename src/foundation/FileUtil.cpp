@@ -13,13 +13,13 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 std::optional<std::string> FileUtil::ReadFile(const std::string& path) {
     if (!FileSystem::FileExists(path)) {
-        DebugLogUtil::Log("path:" + path + " not exist");
+        DebugLogUtil::Log("path:" + platform::LogSafe(path) + " not exist");
         return std::nullopt;
     }
     std::string error;
     auto text = FileSystem::ReadAll(path, &error);
     if (!text) {
-        DebugLogUtil::LogWarning("exception=" + error);
+        DebugLogUtil::LogWarning("exception=" + platform::LogSafe(error));
         return std::nullopt;
     }
     if (text->starts_with(kBom)) text->erase(0, kBom.size());
@@ -29,10 +29,10 @@ std::optional<std::string> FileUtil::ReadFile(const std::string& path) {
 bool FileUtil::CreateDir(const std::string& fullPath) {
     std::string dir = FileSystem::DirName(fullPath);
     if (dir.empty() || FileSystem::DirExists(dir)) return true;
-    DebugLogUtil::Log("createDirectory:" + dir);
+    DebugLogUtil::Log("createDirectory:" + platform::LogSafe(dir));
     std::string error;
     if (!FileSystem::CreateDirs(dir, &error)) {
-        DebugLogUtil::LogWarning("exception=" + error);
+        DebugLogUtil::LogWarning("exception=" + platform::LogSafe(error));
         return false;
     }
     return true;
@@ -46,7 +46,7 @@ bool FileUtil::WriteFile(const std::string& path, const std::string& fileContent
     bytes.append(fileContent);
     std::string error;
     if (!FileSystem::WriteAtomic(path, bytes, &error)) {
-        DebugLogUtil::LogWarning("exception=" + error);
+        DebugLogUtil::LogWarning("exception=" + platform::LogSafe(error));
         return false;
     }
     return true;
@@ -54,16 +54,16 @@ bool FileUtil::WriteFile(const std::string& path, const std::string& fileContent
 
 void FileUtil::DeleteFile(const std::string& path) {
     if (!FileSystem::FileExists(path)) return;
-    DebugLogUtil::Log("Delete file path = " + path);
+    DebugLogUtil::Log("Delete file path = " + platform::LogSafe(path));
     std::string error;
-    if (!FileSystem::RemoveFile(path, &error)) DebugLogUtil::Log("exception=" + error);
+    if (!FileSystem::RemoveFile(path, &error)) DebugLogUtil::Log("exception=" + platform::LogSafe(error));
 }
 
 void FileUtil::DeleteDir(const std::string& path) {
     if (!FileSystem::DirExists(path)) return;
-    DebugLogUtil::Log("Delete directory path = " + path);
+    DebugLogUtil::Log("Delete directory path = " + platform::LogSafe(path));
     std::string error;
-    if (!FileSystem::RemoveDirAll(path, &error)) DebugLogUtil::Log("exception=" + error);
+    if (!FileSystem::RemoveDirAll(path, &error)) DebugLogUtil::Log("exception=" + platform::LogSafe(error));
 }
 
 }  // namespace game

@@ -25,17 +25,17 @@ std::string HttpMgr::ServerUrlFor(const std::string& path) {
 void HttpMgr::LogNoServer(const std::string& url) {
     // A build without a server is a normal way to play (desktop, tests): worth a warning only.
     DebugLogUtil::LogWarning(
-        Format("Request not sent, url={0}, error={1}", {platform::HttpUrl::PathOf(url), kNoServerMsg}));
+        Format("Request not sent, url={0}, error={1}", {platform::LogSafe(platform::HttpUrl::PathOf(url)), kNoServerMsg}));
 }
 
 void HttpMgr::LogUndecodable(const std::string& url, size_t bytes) {
     DebugLogUtil::LogError(Format("DeserializeFromString fail, url={0}, reply of {1} bytes is not an envelope",
-                                  {platform::HttpUrl::PathOf(url), std::to_string(bytes)}));
+                                  {platform::LogSafe(platform::HttpUrl::PathOf(url)), std::to_string(bytes)}));
 }
 
 void HttpMgr::LogRefused(const std::string& url, int code, const std::string& msg) {
     DebugLogUtil::LogWarning(Format("Request refused, url={0}, code={1}, msg={2}",
-                                    {platform::HttpUrl::PathOf(url), std::to_string(code), msg}));
+                                    {platform::LogSafe(platform::HttpUrl::PathOf(url)), std::to_string(code), platform::LogSafe(msg)}));
 }
 
 }  // namespace game

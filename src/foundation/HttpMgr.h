@@ -61,6 +61,8 @@ private:
     template <class T>
     static std::optional<BaseResult<T>> DecodeEnvelope(const std::string& content, const std::string& url) {
         if (content.empty()) return std::nullopt;
+        // A reply with a number its field cannot hold is not guessed at: it does not decode.
+        json::ReadScope scope(url, json::NumberPolicy::Reject);
         try {
             json::Json tree = JsonUtil::JsonConvert->Parse(content);
             if (tree.is_null()) return std::nullopt;

@@ -40,7 +40,7 @@ void HttpUtil::OnDestroy() {
 
 bool HttpUtil::CheckReady(const std::string& path, const FailCallback& fail) {
     if (instance) return true;
-    DebugLogUtil::LogError("HttpUtil is not initialised, request dropped, url=" + path);
+    DebugLogUtil::LogError("HttpUtil is not initialised, request dropped, url=" + platform::LogSafe(path));
     if (fail) fail(-1, "HttpUtil is not initialised");
     return false;
 }
@@ -48,7 +48,7 @@ bool HttpUtil::CheckReady(const std::string& path, const FailCallback& fail) {
 void HttpUtil::Post(const std::string& url, const StringDict& formFields, std::shared_ptr<IWebRequestCallback> callback,
                     const StringDict* headerDict, int timeout) {
     std::string path = HttpUrl::PathOf(url);
-    DebugLogUtil::Log("Post url=" + path);
+    DebugLogUtil::Log("Post url=" + platform::LogSafe(path));
     auto fail = [callback](int code, const std::string& msg) {
         if (callback) callback->OnFail(code, msg);
     };
@@ -66,7 +66,7 @@ void HttpUtil::Get(const std::string& url, const StringDict* queryDict, std::sha
 void HttpUtil::Get(const std::string& url, std::shared_ptr<IWebRequestCallback> callback, const StringDict* headerDict,
                    int timeout) {
     std::string path = HttpUrl::PathOf(url);
-    DebugLogUtil::Log("Get url=" + path);
+    DebugLogUtil::Log("Get url=" + platform::LogSafe(path));
     auto fail = [callback](int code, const std::string& msg) {
         if (callback) callback->OnFail(code, msg);
     };
@@ -84,11 +84,11 @@ void HttpUtil::SendAtEndOfFrame(platform::HttpRequest request, std::shared_ptr<I
             std::string path = HttpUrl::PathOf(request.url);
             client_.Send(std::move(request), [path, callback](const platform::HttpResponse& r) {
                 if (!r.ok) {
-                    DebugLogUtil::LogWarning(Format("Request fail, url={0}, error={1}", {path, r.error}));
+                    DebugLogUtil::LogWarning(Format("Request fail, url={0}, error={1}", {platform::LogSafe(path), platform::LogSafe(r.error)}));
                     if (callback) callback->OnFail(static_cast<int>(r.status), r.error);
                     return;
                 }
-                DebugLogUtil::Log(Format("Request success, url={0}, status={1}", {path, std::to_string(r.status)}));
+                DebugLogUtil::Log(Format("Request success, url={0}, status={1}", {platform::LogSafe(path), std::to_string(r.status)}));
                 if (callback) callback->OnSuccess(r.body);
             });
         });
@@ -104,7 +104,7 @@ void HttpUtil::GetImage(const std::string& uri, ImageCallback callback, FailCall
         self->client_.Send(platform::HttpRequest::Get(uri), [callback, fallCallback](const platform::HttpResponse& r) {
             if (!r.ok) {
                 if (fallCallback) fallCallback(static_cast<int>(r.status), r.error);
-                DebugLogUtil::LogWarning("GetImage error:" + r.error);
+                DebugLogUtil::LogWarning("GetImage error:" + platform::LogSafe(r.error));
                 return;
             }
             if (callback) callback(std::vector<unsigned char>(r.body.begin(), r.body.end()));

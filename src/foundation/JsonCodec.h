@@ -12,16 +12,25 @@
 // member name), null for absent references. Reading ignores unknown members and leaves missing
 // ones at the values the constructor gave them. A value of the wrong kind throws, and the caller
 // (JsonUtil) turns that into a logged failure.
+//
+// Numbers are checked against their field: a value the field cannot hold (1e300 in an int), or
+// one below the minimum a record declares with JSON_MIN, is either repaired (clamped, with one
+// warning naming the source and the field) or rejected (thrown), as the ReadScope in force says.
+// Saves repair, so one bad number does not cost the rest of the file; tables and replies reject.
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -58,8 +67,64 @@ constexpr Field<C, M> MakeField(std::string_view name, M C::*ptr) {
     using JsonBaseOf_ = std::pair<Type, Base>; \
     JSON_FIELDS(Type, __VA_ARGS__)
 
+// The smallest value a record's number fields may hold (a count or level never below 0):
+//   JSON_MIN((level, 1), (num, 0))
+// A field of a list or map applies its minimum to each number in it.
+struct MinRule {
+    std::string_view name;
+    long long min;
+};
+#define GAME_JSON_MIN_RULE_(name, min) ::game::json::MinRule{#name, min}
+#define GAME_JSON_MIN_(pair) GAME_JSON_MIN_RULE_ pair
+#define JSON_MIN(...)                                                                        \
+    static std::span<const ::game::json::MinRule> JsonMinimums() {                           \
+        static const ::game::json::MinRule rules[] = {GAME_FOR_EACH(GAME_JSON_MIN_, __VA_ARGS__)}; \
+        return rules;                                                                        \
+    }
+
 template <class T>
 concept Record = requires { T::JsonFieldList(); };
+
+template <class T>
+concept RecordWithMinimums = requires { T::JsonMinimums(); };
+
+// What a bad number does while a read is running; without a scope a read repairs.
+enum class NumberPolicy { Repair, Reject };
+
+// The reading context of this thread for as long as it lives: the source named in warnings and
+// the number policy. Scopes nest; the inner one wins.
+class ReadScope {
+public:
+    ReadScope(std::string source, NumberPolicy policy) : source_(std::move(source)), policy_(policy), outer_(current_) {
+        current_ = this;
+    }
+    ~ReadScope();
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+
+    static NumberPolicy Policy() { return current_ ? current_->policy_ : NumberPolicy::Repair; }
+    static std::string_view Source() { return current_ ? std::string_view(current_->source_) : std::string_view("(text)"); }
+    // A repaired value: warns for the first few of a read, counts the rest.
+    static void NoteRepaired(std::string_view field, std::string_view value, std::string_view kept);
+
+private:
+    std::string source_;
+    NumberPolicy policy_;
+    ReadScope* outer_;
+    int repaired_ = 0;
+    static constexpr int kWarned = 8;
+    static inline thread_local ReadScope* current_ = nullptr;
+};
+
+// The field being read, innermost last, for warnings ("items.num").
+struct FieldPath {
+    static inline thread_local std::vector<std::string_view> names;
+    static std::string Text();
+};
+
+// Parsing that stays linear in the number of keys; duplicate keys keep the first place and the
+// last value. Defined in JsonUtil.cpp.
+Json ParseText(std::string_view text);
 
 template <class T>
 concept RecordWithBase = Record<T> && requires { typename T::JsonBaseOf_; } &&
@@ -116,6 +181,96 @@ K KeyFromText(const std::string& s) {
     } else static_assert(sizeof(K) == 0, "unsupported map key");
 }
 
+[[noreturn]] void RejectNumber(std::string_view value);
+void RepairNumber(std::string_view value, std::string_view kept);
+
+template <class N>
+std::string NumberText(N n) {
+    if constexpr (std::is_floating_point_v<N>) {
+        char buf[32];
+        auto r = std::to_chars(buf, buf + sizeof buf, n);
+        return std::string(buf, r.ptr);
+    } else return std::to_string(n);
+}
+
+// `value` is what the text said; `kept` what the field can hold.
+template <class T, class Source>
+T OutOfRange(Source value, T kept) {
+    if (ReadScope::Policy() == NumberPolicy::Reject) RejectNumber(NumberText(value));
+    RepairNumber(NumberText(value), NumberText(kept));
+    return kept;
+}
+
+// A JSON number into an arithmetic field without undefined conversions. Booleans convert as
+// they always did (true is 1); other kinds throw as before.
+template <class T>
+T ReadNumber(const Json& j) {
+    if constexpr (std::is_same_v<T, bool>) return j.get<bool>();
+    else {
+        using L = std::numeric_limits<T>;
+        if (j.is_number_integer() && !j.is_number_unsigned()) {
+            auto n = j.get<std::int64_t>();
+            if constexpr (std::is_integral_v<T>) {
+                if (std::cmp_less(n, L::min())) return OutOfRange(n, L::min());
+                if (std::cmp_greater(n, L::max())) return OutOfRange(n, L::max());
+            }
+            return static_cast<T>(n);
+        }
+        if (j.is_number_unsigned()) {
+            auto n = j.get<std::uint64_t>();
+            if constexpr (std::is_integral_v<T>) {
+                if (std::cmp_greater(n, L::max())) return OutOfRange(n, L::max());
+            }
+            return static_cast<T>(n);
+        }
+        if (j.is_number_float()) {
+            double d = j.get<double>();
+            if constexpr (std::is_integral_v<T>) {
+                // 2^digits is one past the largest value and exact as a double, as is -2^digits
+                const double limit = std::ldexp(1.0, L::digits);
+                if (std::isnan(d)) return OutOfRange(d, T{});
+                if (std::is_signed_v<T> ? d < -limit : d <= -1.0) return OutOfRange(d, L::min());
+                if (d >= limit) return OutOfRange(d, L::max());
+                return static_cast<T>(d);  // the fraction is dropped, as always
+            } else if constexpr (std::is_same_v<T, float>) {
+                if (std::isnan(d)) return OutOfRange(d, 0.0f);
+                if (d > L::max()) return OutOfRange(d, L::max());
+                if (d < L::lowest()) return OutOfRange(d, L::lowest());
+                return static_cast<T>(d);
+            } else return static_cast<T>(d);
+        }
+        return j.get<T>();
+    }
+}
+
+// The record's minimum for one field, applied to a number or to each number of a list or map.
+template <class M>
+void ApplyMinimum(M& v, long long min) {
+    if constexpr (std::is_integral_v<M> && !std::is_same_v<M, bool>) {
+        if (std::cmp_less(v, min)) v = OutOfRange(v, static_cast<M>(min));
+    } else if constexpr (std::is_floating_point_v<M>) {
+        if (v < static_cast<M>(min)) v = OutOfRange(v, static_cast<M>(min));
+    } else if constexpr (IsVector<M>::value || MapLike<M>) {
+        for (auto& e : v) {
+            if constexpr (MapLike<M>) ApplyMinimum(e.second, min);
+            else ApplyMinimum(e, min);
+        }
+    }
+}
+
+template <class T, class M>
+void ApplyMinimumOf(std::string_view name, M& v) {
+    if constexpr (RecordWithMinimums<T>) {
+        for (const auto& rule : T::JsonMinimums())
+            if (rule.name == name) ApplyMinimum(v, rule.min);
+    }
+}
+
+struct FieldName {
+    explicit FieldName(std::string_view name) { FieldPath::names.push_back(name); }
+    ~FieldName() { FieldPath::names.pop_back(); }
+};
+
 template <class T>
 void WriteFields(Json& j, const T& v) {
     if constexpr (RecordWithBase<T>) WriteFields<typename T::JsonBaseOf_::second_type>(j, v);
@@ -134,7 +289,10 @@ void ReadFields(const Json& j, T& v) {
             (
                 [&] {
                     auto it = j.find(f.name);
-                    if (it != j.end()) Read(*it, v.*(f.ptr));
+                    if (it == j.end()) return;
+                    FieldName scope(f.name);
+                    Read(*it, v.*(f.ptr));
+                    ApplyMinimumOf<T>(f.name, v.*(f.ptr));
                 }(),
                 ...);
         },
@@ -160,7 +318,13 @@ void Write(Json& j, const T& v) {
         }
     } else if constexpr (MapLike<T>) {
         j = Json::object();
-        for (const auto& [k, e] : v) Write(j[detail::KeyText(k)], e);
+        // The keys of a map are distinct, so they are appended without the linear key search.
+        auto& members = static_cast<typename Json::object_t::Container&>(j.template get_ref<Json::object_t&>());
+        members.reserve(v.size());
+        for (const auto& [k, e] : v) {
+            members.emplace_back(detail::KeyText(k), Json());
+            Write(members.back().second, e);
+        }
     } else if constexpr (Record<T>) {
         j = Json::object();
         detail::WriteFields(j, v);
@@ -174,7 +338,7 @@ void Write(Json& j, const T& v) {
 template <class T>
 void Read(const Json& j, T& v) {
     if constexpr (std::is_same_v<T, Json>) v = j;
-    else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T>) v = j.get<T>();
+    else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T>) v = detail::ReadNumber<T>(j);
     else if constexpr (std::is_enum_v<T>) {
         if constexpr (NamedEnum<T>) {
             if (j.is_string()) {
@@ -184,7 +348,7 @@ void Read(const Json& j, T& v) {
                 return;
             }
         }
-        v = static_cast<T>(j.get<std::underlying_type_t<T>>());
+        v = static_cast<T>(detail::ReadNumber<std::underlying_type_t<T>>(j));
     } else if constexpr (std::is_same_v<T, std::string>) {
         v = j.is_null() ? std::string() : j.get<std::string>();
     } else if constexpr (IsVector<T>::value) {

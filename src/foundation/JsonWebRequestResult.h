@@ -35,7 +35,7 @@ private:
             T result = JsonUtil::ToObject<T>(content, true).value_or(T{});
             OnSuccess(result);
         } catch (const std::exception& e) {
-            DebugLogUtil::LogWarning(Format("DeserializeObject fail, {0}", {e.what()}));
+            DebugLogUtil::LogWarning(Format("DeserializeObject fail, {0}", {platform::LogSafe(e.what())}));
             if (failAction) failAction(-1, e.what());
         }
     }

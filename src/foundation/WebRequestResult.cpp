@@ -26,7 +26,7 @@ void WebRequestResult::OnSuccess(const std::string& content) {
 }
 
 void WebRequestResult::OnFail(int httpCode, const std::string& errMsg) {
-    DebugLogUtil::Log("WebRequestResult.OnFail, errMsg=" + errMsg);
+    DebugLogUtil::Log("WebRequestResult.OnFail, errMsg=" + platform::LogSafe(errMsg));
     Done = true;
     Success = false;
     HttpCode = httpCode;

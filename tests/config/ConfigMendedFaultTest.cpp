@@ -51,7 +51,8 @@ TEST_F(ConfigMendedFaults, AMissingDefaultRecordIsTriedOnceThenNull) {
         EXPECT_TRUE(c.lookupGivesNull()) << c.table;
         EXPECT_EQ(Logged(LogLevel::Error, c.error), 1) << c.table;
         if (!c.defaultPath.empty()) {
-            EXPECT_EQ(source->ReadsOf(c.defaultPath), 1) << c.table;
+            // the miss of the default is remembered: the table's second lookup reads nothing
+            EXPECT_EQ(source->ReadsOf(c.defaultPath), std::string_view(c.table).ends_with(" default") ? 0 : 1) << c.table;
         }
     }
 }

@@ -2,6 +2,10 @@
 // lists at their ends, and the other lookups.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -54,10 +58,11 @@ struct MissCase {
     int expected;
     LogLevel level;
     std::string line;         // empty: the miss logs nothing
-    std::string missingPath;  // the resource tried again on every call; empty for list tables
+    std::string missingPath;  // the per-id resource looked for; empty for list tables
+    bool readAgain = false;   // the stage and monster lookups keep no cache of their own misses
 };
 
-TEST_F(ConfigMgrs, AMissGivesTheTablesFallbackAndIsTriedAndLoggedAgain) {
+TEST_F(ConfigMgrs, AMissGivesTheTablesFallbackIsReadOnceAndLoggedAgain) {
     AddDefaults();
     MainConfigMgr::instance().Init();
     auto id = [](const auto& record, auto field) { return record ? (*record).*field : 0; };
@@ -83,9 +88,9 @@ TEST_F(ConfigMgrs, AMissGivesTheTablesFallbackAndIsTriedAndLoggedAgain) {
         {"equipment", [&] { return id(EqConfigMgr::instance().GetEqConfigById(29999), &EqConfig::id); }, 0,
          LogLevel::Warning, "eqConfig is null, itemid: 29999", "Config/eq_config/29999"},
         {"monster", [&] { return id(MonsterConfigMgr::instance().GetMonsterConfigById(19999), &MonsterConfig::id); }, 0,
-         LogLevel::Error, "monster config: 19999 == null", "Config/monster_config/19999"},
+         LogLevel::Error, "monster config: 19999 == null", "Config/monster_config/19999", true},
         {"stage", [&] { return id(LevelConfigMgr::instance().GetLevelConfig(9, 8), &LevelConfig::levelId); }, 0,
-         LogLevel::Error, "level config: 9_8 == null", "Config/level_config/level_9_8"},
+         LogLevel::Error, "level config: 9_8 == null", "Config/level_config/level_9_8", true},
         {"entrust stage",
          [&] { return id(LevelConfigMgr::instance().GetEntrustLevelConfig(999), &EntrustLevelConfig::levelId); }, 0,
          LogLevel::Error, "level config: id == null", "Config/entrust_level_config/999"},
@@ -110,7 +115,7 @@ TEST_F(ConfigMgrs, AMissGivesTheTablesFallbackAndIsTriedAndLoggedAgain) {
                 EXPECT_EQ(log.Entries()[0].text, c.line) << c.table;
             }
             if (!c.missingPath.empty()) {
-                EXPECT_EQ(source->ReadsOf(c.missingPath), call) << c.table;
+                EXPECT_EQ(source->ReadsOf(c.missingPath), c.readAgain ? call : 1) << c.table << " call " << call;
             }
         }
     }
@@ -155,7 +160,9 @@ TEST_F(ConfigMgrs, TheItemDefaultIsANewRecordEveryTime) {
     EXPECT_EQ(first->itemId, 50001);
     EXPECT_EQ(first->quality, QualityEnum::N);
     EXPECT_EQ(first->name, "");
-    EXPECT_TRUE(ItemConfigMgr::instance().dict.empty());
+    // only the miss is remembered, never the default under the missing id
+    EXPECT_EQ(ItemConfigMgr::instance().dict.size(), 1u);
+    EXPECT_FALSE(ItemConfigMgr::instance().dict.at(59999));
 }
 
 TEST_F(ConfigMgrs, StagesAreCopies) {
@@ -382,6 +389,40 @@ TEST_F(ConfigMgrs, MainAndEntrustTasks) {
     EXPECT_EQ(easySeen, (std::set<int>{1, 3}));
 }
 
+// A number its field cannot hold makes a table row fail as a bad row does: logged, and the
+// table's fallback given.
+TEST_F(ConfigMgrs, AnOutOfRangeNumberInATableIsAnErrorWithTheFallback) {
+    AddDefaults();
+    Add("Config/buff_config/80002", R"({"id":1e300,"name":"坏"})");
+    Add("Config/chest_config/50002", R"({"id":50002,"chestType":99999999999})");
+    EXPECT_EQ(BuffConfigMgr::instance().GetBuffConfigById(80002)->id, 80001);
+    EXPECT_EQ(ChestConfigMgr::instance().GetChestConfigById(50002)->id, 50001);
+    EXPECT_EQ(Logged(LogLevel::Error, "e:field id value 1e+300 is out of range"), 1);
+    EXPECT_EQ(Logged(LogLevel::Error, "e:field chestType value 99999999999 is out of range"), 1);
+}
+
+// Tables are read from the folder up to a limit far above the game's own; a bigger file is
+// refused, logged, and counts as missing.
+TEST(ConfigFiles, ATextOverTheReadLimitIsRefused) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("config-limit-" + std::to_string(::getpid()));
+    fs::create_directories(root / "Config");
+    auto write = [&](const char* name, size_t bytes) {
+        std::ofstream out(root / "Config" / name, std::ios::binary);
+        out << std::string(bytes, ' ');
+    };
+    write("at.json", platform::FolderResourceSource::kTextReadLimit);
+    write("over.json", platform::FolderResourceSource::kTextReadLimit + 1);
+    platform::FolderResourceSource source(root.string());
+    platform::LogCapture log;
+    EXPECT_EQ(source.ReadFile("Config/at.json").value_or("").size(), platform::FolderResourceSource::kTextReadLimit);
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_FALSE(source.ReadFile("Config/over.json"));
+    EXPECT_FALSE(source.ReadFile("Config/absent.json"));
+    EXPECT_EQ(log.Count(LogLevel::Error, "resource not read: file "), 1);
+    fs::remove_all(root);
+}
+
 TEST_F(ConfigMgrs, EquipmentLookups) {
     Add("Config/eq_config/20001", R"({"id":20001,"icon":"sword_1","originQuality":2})");
     Add("Config/common_item_config/52001", R"({"itemId":52001,"name":"强化石","icon":"enhance"})");
@@ -390,12 +431,16 @@ TEST_F(ConfigMgrs, EquipmentLookups) {
     EXPECT_FALSE(eq.CheckIsHasEqConfigById(19999));
     EXPECT_FALSE(eq.CheckIsHasEqConfigById(30000));
     EXPECT_TRUE(source->reads.empty());  // outside the range nothing is looked at
-    EXPECT_TRUE(eq.CheckIsHasEqConfigById(20001));
-    EXPECT_FALSE(eq.CheckIsHasEqConfigById(20002));
-    EXPECT_TRUE(eq.eqConfigDict.empty());  // only looked at, not decoded or kept
+    for (int call = 0; call < 3; ++call) {
+        EXPECT_TRUE(eq.CheckIsHasEqConfigById(20001));
+        EXPECT_FALSE(eq.CheckIsHasEqConfigById(20002));
+    }
 
     EXPECT_EQ(eq.GetEqOriginQuality(20001), QualityEnum::R);
     EXPECT_EQ(eq.GetEqOriginQuality(20002), QualityEnum::N);
+    // answered from the table as loaded: each file read once, a miss too
+    EXPECT_EQ(source->ReadsOf("Config/eq_config/20001"), 1);
+    EXPECT_EQ(source->ReadsOf("Config/eq_config/20002"), 1);
 
     auto& item = ItemConfigMgr::instance();
     EXPECT_EQ(item.GetItemIconById(20001), "sword_1");

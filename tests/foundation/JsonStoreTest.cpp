@@ -3,10 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <sstream>
 
+#include "data/svr/UserData.h"
+#include "data/svr/UserItem.h"
 #include "foundation/EnumNames.h"
 #include "foundation/JsonUtil.h"
 #include "foundation/StoreUtil.h"
@@ -260,4 +263,148 @@ TEST_F(StoreTest, UnwritableFolderReportsFailure) {
     LogCapture log;
     EXPECT_FALSE(FileUtil::WriteFile(Full("svr/a.json"), "{}"));
     EXPECT_EQ(log.Count(LogLevel::Warning, "exception="), 1);
+}
+
+namespace {
+
+struct Counted {
+    int num = 0;
+    int level = 1;
+    std::vector<int> perDay;
+    std::map<int, int> byId;
+    JSON_FIELDS(Counted, num, level, perDay, byId)
+    JSON_MIN((num, 0), (level, 1), (perDay, 0), (byId, 0))
+};
+
+}  // namespace
+
+// A number its field cannot hold, read from a save: clamped into range with one warning that
+// names the file and the field, and the rest of the record kept.
+TEST(Json, NumbersOutOfTheirFieldsRangeAreRepairedWithAWarning) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    struct Case {
+        const char* text;
+        int level;
+        bool warns;
+    };
+    const Case cases[] = {
+        {"1e300", kMax, true},          {"-1e300", kMin, true},  {"99999999999", kMax, true},
+        {"-99999999999", kMin, true},   {"18446744073709551615", kMax, true},
+        {"2147483648.0", kMax, true},   {"2147483647", kMax, false}, {"-2147483648", kMin, false},
+        {"2.7", 2, false},              {"-2.7", -2, false},     {"true", 1, false},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        json::ReadScope scope("svr/a.json", json::NumberPolicy::Repair);
+        auto s = JsonUtil::ToObject<Sample>(std::string(R"({"level":)") + c.text + R"(,"name":"kept"})");
+        ASSERT_TRUE(s) << c.text;
+        EXPECT_EQ(s->level, c.level) << c.text;
+        EXPECT_EQ(s->name, "kept") << c.text;
+        EXPECT_EQ(log.Count(LogLevel::Warning, "svr/a.json: field level value"), c.warns ? 1 : 0) << c.text;
+    }
+    EXPECT_FALSE(JsonUtil::ToObject<Sample>(R"({"level":"5"})")) << "a string in a number field still fails";
+
+    LogCapture log;
+    auto s = JsonUtil::ToObject<Sample>(
+        R"({"stamp":1e300,"rate":1e39,"kind":1e10,"ids":[1,-1e300],"byKind":{"Heavy":99999999999}})");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->stamp, std::numeric_limits<long long>::max());
+    EXPECT_EQ(s->rate, std::numeric_limits<float>::max());
+    EXPECT_EQ(static_cast<int>(s->kind), kMax);
+    EXPECT_EQ(s->ids, (std::vector<int>{1, kMin}));
+    EXPECT_EQ(s->byKind.at(TestKind::Heavy), kMax);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "is out of range"), 5);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "field ids value -1e+300 is out of range, -2147483648 is kept"), 1);
+}
+
+// Declared minimums: a negative count or a level below 1 is repaired the same way, in lists and
+// maps too, and a record nested in another names its whole path.
+TEST(Json, ValuesBelowADeclaredMinimumAreRepaired) {
+    LogCapture log;
+    json::ReadScope scope("svr/counted.json", json::NumberPolicy::Repair);
+    auto c = JsonUtil::ToObject<Counted>(R"({"num":-100,"level":-5,"perDay":[3,-1],"byId":{"7":-2,"8":4}})");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->num, 0);
+    EXPECT_EQ(c->level, 1);
+    EXPECT_EQ(c->perDay, (std::vector<int>{3, 0}));
+    EXPECT_EQ(c->byId, (std::map<int, int>{{7, 0}, {8, 4}}));
+    EXPECT_EQ(log.Count(LogLevel::Warning, "svr/counted.json: field num value -100 is out of range, 0 is kept"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "svr/counted.json: field level value -5 is out of range, 1 is kept"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "is out of range"), 4);
+
+    struct Outer {
+        std::vector<Counted> rows;
+        JSON_FIELDS(Outer, rows)
+    };
+    log.Clear();
+    auto o = JsonUtil::ToObject<Outer>(R"({"rows":[{"num":-1}]})");
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->rows.at(0).num, 0);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "field rows.num value -1"), 1);
+
+    // The save records declare theirs: an item's count and level, including an equipment's
+    // inherited ones, and the player's level.
+    auto item = JsonUtil::ToObject<EqUserItem>(R"({"uuId":3,"num":-100,"level":-5,"levelBeforeResonate":2})");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->num, 0);
+    EXPECT_EQ(item->level, 0);
+    EXPECT_EQ(item->uuId, 3);
+    EXPECT_EQ(item->levelBeforeResonate, 2);
+    auto user = JsonUtil::ToObject<UserData>(R"({"level":-5,"userId":"u"})");
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->level, 1);
+}
+
+// Under the rejecting policy (tables) the same values fail the whole read, logged.
+TEST(Json, RejectingReadsFailOnAnOutOfRangeNumber) {
+    LogCapture log;
+    json::ReadScope scope("Config/x", json::NumberPolicy::Reject);
+    EXPECT_FALSE(JsonUtil::ToObject<Sample>(R"({"level":1e300})"));
+    EXPECT_FALSE(JsonUtil::ToObject<Counted>(R"({"num":-1})"));
+    EXPECT_TRUE(JsonUtil::ToObject<Counted>(R"({"num":0,"level":2147483647})"));
+    EXPECT_EQ(log.Count(LogLevel::Error, "DeserializeFromString fail, e:field level value 1e+300 is out of range"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "field num value -1 is out of range"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, ""), 0);
+}
+
+// Many bad values warn a few times and then once with the count of the rest.
+TEST(Json, RepairWarningsOfOneReadAreBounded) {
+    LogCapture log;
+    {
+        json::ReadScope scope("svr/many.json", json::NumberPolicy::Repair);
+        std::string text = R"({"perDay":[)";
+        for (int i = 0; i < 1000; ++i) text += (i ? ",-1" : "-1");
+        ASSERT_TRUE(JsonUtil::ToObject<Counted>(text + "]}"));
+    }
+    EXPECT_LE(log.Entries().size(), 10u);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "more values were out of range and repaired"), 1);
+}
+
+// Big objects: duplicate keys keep the first place and the last value, as the library's own
+// parser does, on either side of the size where the key index starts.
+TEST(Json, DuplicateKeysKeepFirstPlaceAndLastValue) {
+    for (int keys : {3, 40}) {
+        std::string text = "{";
+        for (int i = 0; i < keys; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+        text += R"("k1":"last","nested":{"a":1,"a":2}})";
+        json::Json tree = JsonUtil::JsonConvert->Parse(text);
+        EXPECT_EQ(tree.dump(), json::Json::parse(text).dump()) << keys;
+        EXPECT_EQ(tree.size(), static_cast<size_t>(keys + 1));
+    }
+}
+
+// A damaged save of megabytes is quoted by its start and its size, on one line.
+TEST(Json, DamagedContentIsQuotedShortAndOnOneLine) {
+    LogCapture log;
+    const std::string big = "{\"a\":\"" + std::string(1 << 20, 'x');
+    EXPECT_FALSE(JsonUtil::ToObject<Inner>(big));
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_LT(log.Entries()[0].text.size(), 12u << 10);
+    EXPECT_TRUE(log.Contains("(" + std::to_string(big.size()) + " bytes)"));
+
+    log.Clear();
+    EXPECT_FALSE(JsonUtil::ToObject<Inner>("{\"a\":1,\n\"b\":\r\x1b"));
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].text.find_first_of("\n\r\x1b"), std::string::npos);
+    EXPECT_TRUE(log.Contains("content:[{\"a\":1,\\n\"b\":\\r\\x1b]"));
 }

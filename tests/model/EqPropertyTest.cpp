@@ -1,6 +1,8 @@
 // Equipment property maths: base values, growth by enhance level, break-through steps.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -309,6 +311,19 @@ TEST_F(BreakThroughOnAHeavyWeapon, IncludedTypesAreDistinctInOrderOfFirstStep) {
     EXPECT_TRUE(ModelExpond::GetBreakThroughIncludeProperty(config, 20).empty());
 }
 
+// A table row may hold any int: the lowest level neither overflows nor turns into a high one.
+TEST_F(EqProperties, TheLowestIntLevelDoesNotOverflow) {
+    constexpr int kLowest = std::numeric_limits<int>::min();
+    auto row = std::make_shared<EqEnhanceConfig>();
+    row->level = kLowest;
+    const float grown = ModelExpond::EnhanceEqPropertyByLevel(P::AdAtkValue, row, 1, EqType::Weapon, 0);
+    EXPECT_LE(grown, 1.0f) << "a level below 1 does not add growth";
+    AddBreakThrough(60001, "1,10|7,0.05");
+    EqConfig config = Config(EqType::Weapon, 1, "5,10");
+    config.eqBreakThroughId = 60001;
+    EXPECT_TRUE(ModelExpond::GetBreakThroughPropertyDictByLevel(config, kLowest).empty());
+}
+
 TEST(BreakThroughValueText, PercentTypesAreWholePercentsOthersTheNumber) {
     const std::vector<std::tuple<B, float, std::string>> cases = {
         {B::CritRate, 0.05f, "5%"},  {B::DodgeRate, 0.155f, "15%"},
@@ -322,3 +337,4 @@ TEST(BreakThroughValueText, PercentTypesAreWholePercentsOthersTheNumber) {
 
 }  // namespace
 }  // namespace game::test
+

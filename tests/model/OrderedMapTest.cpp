@@ -65,5 +65,41 @@ TEST(OrderedMap, IsAJsonObjectInItsOwnOrder) {
     EXPECT_EQ(back->dict, h.dict);
 }
 
+// Past a few entries lookups go through an index: it must follow appends, erasures and
+// clearing, on both sides of the size where it starts.
+TEST(OrderedMap, BigMapsFindEveryKeyAndKeepTheirOrderThroughErase) {
+    for (int size : {5, 17, 200}) {
+        OrderedMap<int, int> map;
+        std::vector<int> order;
+        for (int i = 0; i < size; ++i) {
+            const int key = (i * 37) % 1009;  // distinct, not sorted
+            map[key] = i;
+            order.push_back(key);
+        }
+        EXPECT_FALSE(map.emplace(order[0], -1).second) << size;
+        for (size_t i = 0; i < order.size(); i += 3) EXPECT_TRUE(map.erase(order[i])) << size;
+        std::vector<int> kept;
+        for (size_t i = 0; i < order.size(); ++i)
+            if (i % 3 != 0) kept.push_back(order[i]);
+        EXPECT_EQ(Keys(map), kept) << size;
+        for (size_t i = 0; i < order.size(); ++i) {
+            auto it = map.find(order[i]);
+            if (i % 3 == 0) EXPECT_EQ(it, map.end()) << size << " key " << order[i];
+            else {
+                ASSERT_NE(it, map.end()) << size << " key " << order[i];
+                EXPECT_EQ(it->second, static_cast<int>(i)) << size;
+            }
+        }
+        map[5000] = 1;  // appended after the erasures, found at the end
+        EXPECT_EQ(std::prev(map.end())->first, 5000);
+        EXPECT_EQ(map.find(5000)->second, 1);
+        map.clear();
+        EXPECT_FALSE(map.contains(kept.empty() ? 5000 : kept[0])) << size;
+        map[order[0]] = 9;
+        EXPECT_EQ(map.size(), 1u);
+        EXPECT_EQ(map.find(order[0])->second, 9);
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "TestCerts.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpUrl.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 
 using namespace nettest;
@@ -266,4 +267,27 @@ TEST_F(HttpClientTest, HttpsChecksTheServerCertificate) {
     ASSERT_TRUE(wrongName);
     EXPECT_FALSE(wrongName->ok);
     EXPECT_EQ(server.Received().size(), 1u);
+}
+
+// A reply body over the limit fails the request, logged, with no body kept; one at the limit
+// comes through whole.
+TEST_F(HttpClientTest, AReplyOverTheSizeLimitIsAFailedRequest) {
+    LoopbackServer server;
+    ASSERT_TRUE(server.Ok());
+    server.Reply("/at", {200, std::string(HttpClient::kMaxReplyBytes, 'a'), "text/plain"});
+    server.Reply("/over", {200, std::string(HttpClient::kMaxReplyBytes + 1, 'a'), "text/plain"});
+    platform::LogCapture log;
+    auto at = Run(HttpRequest::Get(server.BaseUrl() + "/at", 5));
+    ASSERT_TRUE(at);
+    EXPECT_TRUE(at->ok);
+    EXPECT_EQ(at->body.size(), HttpClient::kMaxReplyBytes);
+    EXPECT_TRUE(log.Entries().empty());
+
+    auto over = Run(HttpRequest::Get(server.BaseUrl() + "/over", 5));
+    ASSERT_TRUE(over);
+    EXPECT_FALSE(over->ok);
+    EXPECT_FALSE(over->httpError);
+    EXPECT_TRUE(over->body.empty());
+    EXPECT_NE(over->error.find("larger than 1048576 bytes"), std::string::npos) << over->error;
+    EXPECT_EQ(log.Count(platform::LogLevel::Error, "HTTP reply refused, reply larger than 1048576 bytes"), 1);
 }

@@ -204,6 +204,13 @@ TEST_F(HttpMgrTest, EveryReplyShapeReachesTheRightCallback) {
          LogLevel::Warning,
          "Request fail, url=/case/7, error="},
         {"500", {500, "boom", "text/plain"}, false, 500, "500", LogLevel::Warning, "Request fail, url=/case/8, error="},
+        {"a number its field cannot hold",
+         {200, R"({"responseCode":1e300,"responseMsg":"x"})"},
+         false,
+         -1,
+         "Request result is null",
+         LogLevel::Error,
+         "DeserializeFromString fail"},
     };
     for (size_t i = 0; i < std::size(cases); ++i) server.Reply("/case/" + std::to_string(i), cases[i].reply);
 
@@ -237,6 +244,20 @@ TEST_F(HttpMgrTest, EveryReplyShapeReachesTheRightCallback) {
     auto got = server.Received();
     ASSERT_EQ(got.size(), std::size(cases));
     for (const auto& r : got) EXPECT_EQ(r.params.at("token"), "s3cret");
+}
+
+// A path with line breaks cannot split or forge log lines.
+TEST_F(HttpMgrTest, LoggedAddressesAreEscaped) {
+    LoopbackServer server;
+    platform::HostSettings::SetServerUrl(server.BaseUrl() + "/");
+    LogCapture log;
+    Outcome o;
+    PostLogin("/users\nerror forged\r", o);
+    ASSERT_TRUE(RunUntilDone(o));
+    EXPECT_FALSE(o.success);
+    ASSERT_FALSE(log.Entries().empty());
+    for (const auto& e : log.Entries()) EXPECT_EQ(e.text.find_first_of("\r\n"), std::string::npos) << e.text;
+    EXPECT_TRUE(log.Contains("Post url=/users\\nerror forged\\r"));
 }
 
 TEST_F(HttpMgrTest, AServerThatNeverAnswersTimesOutWhileFramesGoOn) {

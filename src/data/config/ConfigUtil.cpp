@@ -78,7 +78,7 @@ void ConfigUtil::LogDefaultMissing(std::string_view operation, int defaultId) {
 }
 
 void ConfigUtil::LogTableNotLoaded(std::string_view manager, std::string_view path) {
-    DebugLogUtil::LogError(Format("{0} Init error, config table is not loaded, path: {1}", {manager, path}));
+    DebugLogUtil::LogError(Format("{0} Init error, config table is not loaded, path: {1}", {manager, platform::LogSafe(path)}));
 }
 
 }  // namespace game

@@ -34,9 +34,11 @@ struct ConfigUtil {
         return fallback;
     }
 
-    // One record, or null when the resource is missing or does not decode.
+    // One record, or null when the resource is missing or does not decode. A number its field
+    // cannot hold makes the table not decode: a table is ours to fix, not to guess at.
     template <class T>
     static std::shared_ptr<T> LoadRecord(std::string_view path) {
+        json::ReadScope scope(std::string(path), json::NumberPolicy::Reject);
         auto record = ResourceUtil::LoadJson<T>(std::string(path));
         if (!record) return nullptr;
         return std::make_shared<T>(std::move(*record));
@@ -45,6 +47,7 @@ struct ConfigUtil {
     // A JSON array of records, each row shared from then on; nothing when it does not load.
     template <class T>
     static std::optional<std::vector<std::shared_ptr<T>>> LoadList(std::string_view path) {
+        json::ReadScope scope(std::string(path), json::NumberPolicy::Reject);
         auto rows = ResourceUtil::LoadJson<std::vector<T>>(std::string(path));
         if (!rows) return std::nullopt;
         std::vector<std::shared_ptr<T>> list;
@@ -53,13 +56,14 @@ struct ConfigUtil {
         return list;
     }
 
-    // The per-id tables: the cached record, or the record loaded from prefix + id. Only a record
-    // that loaded is kept, so a miss is tried again on the next call.
+    // The per-id tables: the cached record, or the record loaded from prefix + id. A miss is
+    // kept too, as null, so a missing id does not read the disk on every call; a fresh manager
+    // (as tests make) forgets both.
     template <class T>
     static std::shared_ptr<T> GetOrLoad(std::map<int, std::shared_ptr<T>>& dict, std::string_view prefix, int id) {
         if (auto it = dict.find(id); it != dict.end()) return it->second;
         auto record = LoadRecord<T>(std::string(prefix) + std::to_string(id));
-        if (record) dict.emplace(id, record);
+        dict.emplace(id, record);
         return record;
     }
 

@@ -22,8 +22,8 @@ std::shared_ptr<EqConfig> EqConfigMgr::GetEqConfigById(int itemId) {
 
 bool EqConfigMgr::CheckIsHasEqConfigById(int itemId) {
     if (!ItemIdEnum::IsEq(itemId)) return false;
-    return ResourceUtil::Load<platform::TextAsset>(std::string(ConfigPathConfig::EQ_PATH) + std::to_string(itemId)) !=
-           nullptr;
+    // From the table as loaded (a miss is remembered), not a read of the disk per question.
+    return ConfigUtil::GetOrLoad(eqConfigDict, ConfigPathConfig::EQ_PATH, itemId) != nullptr;
 }
 
 QualityEnum EqConfigMgr::GetEqOriginQuality(int itemId) {

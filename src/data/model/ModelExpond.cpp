@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "data/model/HitData.h"
 #include "framework/ObjPoolMgr.h"
@@ -161,7 +162,8 @@ float ModelExpond::EnhanceEqPropertyByLevel(PropertyTypeEnum propertyType,
     float value = originValue;
     if (GrowsByRatio(propertyType))
         value = EqEnhanceConfigMgr::instance().GetRatioByProperty(propertyType, eqEnhanceConfig) * originValue;
-    const float a = static_cast<float>(eqEnhanceConfig->level - 1);
+    // In 64 bits: a table row may hold any int, and level - 1 must not overflow.
+    const float a = static_cast<float>(static_cast<int64_t>(eqEnhanceConfig->level) - 1);
     value += a * GrowStep(eqType, eqSubType, propertyType);
     return value;
 }
@@ -229,7 +231,7 @@ const std::vector<EqBreakThroughData>& ModelExpond::GetPropertyList(
 OrderedMap<BreakThroughPropertyType, float> ModelExpond::GetBreakThroughPropertyDictByLevel(const EqConfig& eqConfig,
                                                                                             int level) {
     const auto& steps = GetNewPropertyList(GetEqBreakThroughConfig(eqConfig));
-    int n = (level - 1) / kBreakThroughEvery;
+    int n = static_cast<int>((static_cast<int64_t>(level) - 1) / kBreakThroughEvery);
     if (n > static_cast<int>(steps.size())) {
         DebugLogUtil::LogError(
             Format("GetBreakThroughPropertyDictByLevel error, breakThroughTime > eqBreakThroughPropertyDataList,  "

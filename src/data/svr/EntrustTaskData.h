@@ -23,6 +23,7 @@ struct EntrustTaskData {
 
     JSON_FIELDS(EntrustTaskData, id, diffculty, taskState, rewardItem, type, entrustTaskConfigId, isNew, heroLevel,
                 monsterEqLevel, monsterEqQuality, levelId)
+    JSON_MIN((heroLevel, 0), (monsterEqLevel, 1))
 };
 
 }  // namespace game

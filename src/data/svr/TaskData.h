@@ -13,6 +13,7 @@ struct TaskData {
     TaskState state = TaskState::NotReceive;
 
     JSON_FIELDS(TaskData, id, curProgress, totalProgress, mainTaskType, state)
+    JSON_MIN((curProgress, 0), (totalProgress, 0))
 };
 
 }  // namespace game

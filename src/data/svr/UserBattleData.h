@@ -9,6 +9,7 @@ struct UserBattleData {
     int lastRefreshDay = 0;  // day of the year of the last daily reset
 
     JSON_FIELDS(UserBattleData, todayRemainNormalStageReviveTime, lastRefreshDay)
+    JSON_MIN((todayRemainNormalStageReviveTime, 0))
 };
 
 }  // namespace game

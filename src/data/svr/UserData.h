@@ -19,6 +19,7 @@ struct UserData {
     void Init() { isFirstTimeLogin = true; }
 
     JSON_FIELDS(UserData, isFirstTimeLogin, level, userId, totalExp, isBgmOn, isAudioEffectOn, totalSeeAdTime)
+    JSON_MIN((level, 1), (totalExp, 0), (totalSeeAdTime, 0))
 };
 
 }  // namespace game

@@ -21,6 +21,7 @@ struct UserEntrustData {
     JSON_FIELDS(UserEntrustData, lastRefreshEntrustTaskTimeStamp, todayRemainFreeRefreshEntrustTaskNum,
                 todayRemainAdRefreshEntrustTaskNum, lastResetRefreshEntrustTaskNumDay, curEntrustTaskList,
                 receivedEntrustTaskList)
+    JSON_MIN((todayRemainFreeRefreshEntrustTaskNum, 0), (todayRemainAdRefreshEntrustTaskNum, 0))
 };
 
 }  // namespace game

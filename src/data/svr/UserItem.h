@@ -38,6 +38,7 @@ struct UserItem {
     std::shared_ptr<EqUserItem> ToEqUserItem() const;
 
     JSON_FIELDS(UserItem, uuId, itemId, level, num, quality)
+    JSON_MIN((level, 0), (num, 0))
 };
 
 struct EqUserItem : UserItem {

@@ -9,6 +9,7 @@ struct UserLevelData {
     int curLevel = 1;
 
     JSON_FIELDS(UserLevelData, curChapter, curLevel)
+    JSON_MIN((curChapter, 1), (curLevel, 1))
 };
 
 }  // namespace game

@@ -22,6 +22,8 @@ struct UserMainTaskData {
 
     JSON_FIELDS(UserMainTaskData, ownMainTaskStar, receiveMainTaskChestTime, ownHighestEqLevel,
                 eachQualityGetEqNumDict, resolveEqNum, offlineTotalGetCoin, recastNum, receivedMainTaskDataList)
+    JSON_MIN((ownMainTaskStar, 0), (receiveMainTaskChestTime, 0), (ownHighestEqLevel, 1),
+             (eachQualityGetEqNumDict, 0), (resolveEqNum, 0), (offlineTotalGetCoin, 0), (recastNum, 0))
 };
 
 }  // namespace game

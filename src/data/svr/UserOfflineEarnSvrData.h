@@ -17,6 +17,7 @@ struct UserOfflineEarnSvrData {
 
     JSON_FIELDS(UserOfflineEarnSvrData, lastSaveTimeStamp, todayHasFreeQuickOfflineEarnTime, todayQuickOfflineEarnTime,
                 lastQuickOfflineEarnDate, totalReceiveOfflineEarnTime)
+    JSON_MIN((todayQuickOfflineEarnTime, 0), (totalReceiveOfflineEarnTime, 0))
 };
 
 }  // namespace game

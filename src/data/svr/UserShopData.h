@@ -28,6 +28,9 @@ struct UserShopData {
                 todayRemainWatchAdToGetDiamondItem, todayRemainWatchAdToOpenGoldChestTime,
                 todayRemainWatchAdToRefreshSelectionTime, lastRefreshEveryDaySelectionTimestamp,
                 totalOpenGoldChestTime, totalOpenSilverChestTime)
+    JSON_MIN((todayRemainWatchAdToGetDiamondItem, 0), (todayRemainWatchAdToOpenGoldChestTime, 0),
+             (todayRemainWatchAdToRefreshSelectionTime, 0), (totalOpenGoldChestTime, 0),
+             (totalOpenSilverChestTime, 0))
 };
 
 }  // namespace game

@@ -22,6 +22,27 @@ LogState& State() {
 }
 }  // namespace
 
+std::string LogSafe(std::string_view value, size_t maxBytes) {
+    const bool cut = value.size() > maxBytes;
+    std::string_view shown = cut ? value.substr(0, maxBytes) : value;
+    std::string out;
+    out.reserve(shown.size() + 32);
+    static const char hex[] = "0123456789abcdef";
+    for (char ch : shown) {
+        auto c = static_cast<unsigned char>(ch);
+        if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else if (c == '\t') out += "\\t";
+        else if (c < 0x20 || c == 0x7f) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else out += ch;
+    }
+    if (cut) out += "... (" + std::to_string(value.size()) + " bytes)";
+    return out;
+}
+
 const char* LogLevelName(LogLevel level) {
     switch (level) {
         case LogLevel::Info: return "info";

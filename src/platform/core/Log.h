@@ -11,6 +11,11 @@ enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
 
 const char* LogLevelName(LogLevel level);
 
+// A value from outside (an address, a reply, file contents, a path) made safe for one log line:
+// control characters are escaped ("\n", "\x1b"), so the value cannot split or forge lines, and
+// a value longer than `maxBytes` is cut there and followed by its full size.
+std::string LogSafe(std::string_view value, size_t maxBytes = 4096);
+
 struct LogEntry {
     LogLevel level;
     std::string text;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "platform/core/Log.h"
 #include "platform/net/HttpUrl.h"
 #include "platform/scene/Engine.h"
 
@@ -53,15 +54,23 @@ struct HttpClient::Transfer {
     HttpResponse response;
     Completion done;
     bool inMulti = false;
+    bool tooLarge = false;
 
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
         if (headers) curl_slist_free_all(headers);
     }
 
+    // Past the limit the transfer stops: returning less than given makes curl abort it.
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
-        static_cast<Transfer*>(self)->response.body.append(data, size * count);
-        return size * count;
+        auto* t = static_cast<Transfer*>(self);
+        const size_t n = size * count;
+        if (n > HttpClient::kMaxReplyBytes - t->response.body.size()) {
+            t->tooLarge = true;
+            return 0;
+        }
+        t->response.body.append(data, n);
+        return n;
     }
     // Keeps the last status line: after redirects it is the final reply's.
     static size_t OnHeader(char* data, size_t size, size_t count, void* self) {
@@ -166,7 +175,11 @@ void HttpClient::Finish(Transfer& t, int curlCode) {
     long status = 0;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     r.status = status;
-    if (curlCode == CURLE_OK && status >= 400) {
+    if (t.tooLarge) {
+        r.body.clear();
+        r.error = "reply larger than " + std::to_string(kMaxReplyBytes) + " bytes";
+        Log::Error("HTTP reply refused, " + r.error + ": " + LogSafe(r.url));
+    } else if (curlCode == CURLE_OK && status >= 400) {
         r.httpError = true;
         r.error = t.statusLine.empty() ? "HTTP error " + std::to_string(status) : t.statusLine;
     } else if (curlCode == CURLE_OK) {

@@ -6,6 +6,7 @@
 //
 // Certificates are always checked for https; the only TLS knob is which roots to trust.
 // One thread only: create, send, poll and destroy on the main thread.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -53,6 +54,10 @@ class HttpClient {
 public:
     using Completion = std::function<void(const HttpResponse&)>;
     using RequestId = uint64_t;
+
+    // A longer reply body fails its request (an error, no body): the game's replies are a few
+    // kilobytes, and a stream without end must not fill the memory.
+    static constexpr size_t kMaxReplyBytes = 1u << 20;
 
     HttpClient();
     // Drops every request in flight without calling it back, and detaches.

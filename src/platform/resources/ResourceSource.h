@@ -1,5 +1,6 @@
 #pragma once
 // Where packaged resources come from: a folder (the assets folder) or, in tests, memory.
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +18,10 @@ public:
 
 class FolderResourceSource : public ResourceSource {
 public:
+    // Tables and texts: far above the biggest the game ships (well under 1 MiB), so only a
+    // broken or hostile file meets it.
+    static constexpr size_t kTextReadLimit = 16u << 20;
+
     explicit FolderResourceSource(std::string root) : root_(std::move(root)) {}
     std::optional<std::string> ReadFile(const std::string& path) const override;
     bool FileExists(const std::string& path) const override;
