@@ -36,6 +36,7 @@ public:
 
 private:
     bool isInit_ = false;
+    bool newGame_ = false;  // until the new game's first save-all has written every record
 };
 
 }  // namespace game
