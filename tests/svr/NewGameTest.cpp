@@ -115,8 +115,9 @@ TEST_F(NewGameTest, ALostOrDamagedRecordOfASavedGameGrantsNothingAndKeepsTheOthe
 }
 
 TEST_F(NewGameTest, AFirstSaveCutShortAtAnyFileEndsWithOneStartingSet) {
-    // Rename 0 is the new-game marker, then the eleven records; 12 lets all of them through.
-    for (int survive = 0; survive <= 12; ++survive) {
+    // Rename 0 is the new-game marker, then the eleven records; 12 lets all of them through,
+    // and 13 also puts the marker back, as a kill just before its removal would leave it.
+    for (int survive = 0; survive <= 13; ++survive) {
         SCOPED_TRACE("renames before the kill: " + std::to_string(survive));
         fs::remove_all(SvrDir());
         MainSvr::ResetAllForTests();
@@ -124,6 +125,7 @@ TEST_F(NewGameTest, AFirstSaveCutShortAtAnyFileEndsWithOneStartingSet) {
         platform::FileSystem::beforeRenameHook = [&](const std::string&) { return renames++ < survive; };
         MainSvr::instance().Init();
         platform::FileSystem::beforeRenameHook = nullptr;
+        if (survive == 13) WriteText(FileOf(SvrStore::FIRST_SAVE_PENDING_PATH), "");
 
         Restart();
         ExpectOneStartingSet();
