@@ -68,6 +68,7 @@ void EqSvr::LoadLocalData() {
     if (ItemSvr::instance().GrantedNewGameStacks()) {
         userEqData = record ? std::move(*record) : UserEqData();
         userEqData.Init();
+        RepairWornPieces(true);  // a slot whose piece is owed must not keep an old uuid
     } else if (record) {
         userEqData = std::move(*record);
         if (RepairWornPieces(false)) SvrStore::CopyAsideBeforeRepair(SaveDataPath::USER_EQ_DATA_SAVE_PATH);

@@ -90,15 +90,19 @@ void MainSvr::Init() {
 void MainSvr::SaveAllLocalData() {
     if (svrList.empty()) return;
     const int failuresBefore = StoreUtil::SaveFailureCount();
+    bool synced = true;
     {
         // One folder sync for all the renames rather than one per file.
         platform::FileSystem::DirSyncBatch batch;
         for (ISvr* svr : svrList) svr->SaveLocalData();
         std::string error;
-        if (!batch.Finish(&error)) DebugLogUtil::LogWarning("exception=" + error);
+        synced = batch.Finish(&error);
+        if (!synced) DebugLogUtil::LogWarning("exception=" + error);
     }
-    // Only a save-all that wrote every record ends the new game; until then a restart finishes it.
-    if (newGame_ && StoreUtil::SaveFailureCount() == failuresBefore && SvrStore::ClearFirstSavePending()) {
+    // Only a save-all that wrote (and synced) every record ends the new game; until then a
+    // restart finishes it.
+    const bool allSaved = synced && StoreUtil::SaveFailureCount() == failuresBefore;
+    if (newGame_ && allSaved && SvrStore::ClearFirstSavePending()) {
         newGame_ = false;
         SvrStore::SetNewGameDecision(false);
     }
