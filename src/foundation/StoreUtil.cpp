@@ -10,12 +10,29 @@ std::string StoreUtil::LOCAL_STORAGE_PATH_PREFIX() { return platform::FileSystem
 
 std::string StoreUtil::GetFullPath(const std::string& path) { return platform::FileSystem::Join(LOCAL_STORAGE_PATH_PREFIX(), path); }
 
-void StoreUtil::SaveStr(const std::string& path, const std::string& content) { FileUtil::WriteFile(GetFullPath(path), content); }
+namespace {
+int g_saveFailures = 0;
+}
+
+void StoreUtil::SaveStr(const std::string& path, const std::string& content) {
+    if (!FileUtil::WriteFile(GetFullPath(path), content)) LogSaveFailed(path);
+}
+
+int StoreUtil::SaveFailureCount() { return g_saveFailures; }
 
 void StoreUtil::RemoveDir(const std::string& path) { FileUtil::DeleteDir(GetFullPath(path)); }
 
 void StoreUtil::LogSaveSkipped(const std::string& path) {
     DebugLogUtil::LogWarning("save of " + path + " skipped: the record could not be converted; the file on disk is kept");
+}
+
+}  // namespace game
+
+namespace game {
+
+void StoreUtil::LogSaveFailed(const std::string& path) {
+    ++g_saveFailures;
+    DebugLogUtil::LogError("save of " + path + " (" + GetFullPath(path) + ") failed; the file on disk is kept");
 }
 
 }  // namespace game

@@ -29,15 +29,18 @@ struct StoreUtil {
             LogSaveSkipped(path);
             return;
         }
-        FileUtil::WriteFile(GetFullPath(path), text);
+        if (!FileUtil::WriteFile(GetFullPath(path), text)) LogSaveFailed(path);
     }
 
     static void SaveStr(const std::string& path, const std::string& content);
+    // Saves that failed since the start (a save-all tells from it whether all files made it).
+    static int SaveFailureCount();
     static void RemoveDir(const std::string& path);
     static std::string GetFullPath(const std::string& path);
 
 private:
     static void LogSaveSkipped(const std::string& path);
+    static void LogSaveFailed(const std::string& path);
 };
 
 }  // namespace game

@@ -80,6 +80,39 @@ TEST(Host, OptionsAndExitCodes) {
     EXPECT_NE(badScript.output.find("cannot read the script"), std::string::npos);
 }
 
+// Options that would run forever, read without end, fall back to a default or lose every save
+// are refused before the game starts, with a message naming what is wrong.
+TEST(Host, UnusableOptionsAreRefusedWithAClearError) {
+    std::string dir = TempDir("refuse");
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/plain") << "a file, not a folder";
+    const std::string storage = " --storage " + dir + "/s";
+    struct Case {
+        std::string args;
+        int exitCode;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"--headless --seconds inf", 2, "--seconds takes a number of seconds from 0 to"},
+        {"--headless --frames 10 --seconds 1e300", 2, "--seconds takes a number of seconds from 0 to"},
+        {"--headless --seconds nan", 2, "--seconds takes"},
+        {"--headless --frames 99999999999999", 2, "--frames takes a whole number of frames from 0 to"},
+        {"--headless --storage ''", 2, "--storage needs a path"},
+        {"--headless --assets ''", 2, "--assets needs a path"},
+        {"--headless --script ''", 2, "--script needs a path"},
+        {"--headless --frames 1 --storage /proc/self", 1, "cannot use the storage folder /proc/self"},
+        {"--headless --frames 1 --storage " + dir + "/plain", 1, "cannot use the storage folder " + dir + "/plain"},
+        {"--headless --frames 1 --script /dev/zero" + storage, 2,
+         "cannot read the script /dev/zero: file /dev/zero is larger than 1048576 bytes"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = RunGame(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 // A PNG's size from its header, and whether its pixels differ (the platform reads it).
 struct Shot {
     int width = 0, height = 0;

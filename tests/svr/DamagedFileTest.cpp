@@ -34,9 +34,10 @@ TEST_F(DamagedFileTest, ATruncatedItemFileIsMovedAsideAndKept) {
     EXPECT_EQ(ReadText(copies[0]), truncated);  // byte for byte what the player had
     EXPECT_NE(copies[0].filename().string().find("20240310-120000"), std::string::npos) << copies[0];
     EXPECT_GE(log.Count(platform::LogLevel::Error, "save file " + path + " cannot be read; kept as "), 1);
-    // The rest of the game is as saved; the inventory starts over.
+    // The rest of the game is as saved; the inventory is rebuilt empty, with nothing granted.
     EXPECT_EQ(LevelSvr::instance().userLevelData.curChapter, 4);
-    EXPECT_EQ(ItemSvr::instance().GetCoinUserItem()->num, 100);
+    EXPECT_EQ(ItemSvr::instance().GetCoinUserItem()->num, 0);
+    EXPECT_TRUE(ItemSvr::instance().userItemSvrData.userOwnEqItems.empty());
     EXPECT_TRUE(fs::exists(FileOf(path)));
 
     // The next start reads the new file and leaves the kept copy alone.
@@ -72,7 +73,8 @@ TEST_F(DamagedFileTest, GarbageInEveryFileNeverCrashes) {
     }
     EXPECT_EQ(LevelSvr::instance().userLevelData.curChapter, 1);
     EXPECT_FALSE(UserSvr::instance().userData.userId.empty());
-    EXPECT_EQ(ItemSvr::instance().userItemSvrData.userOwnEqItems.size(), 4u);
+    // A saved game, however damaged, is never granted the starting pieces again.
+    EXPECT_EQ(ItemSvr::instance().userItemSvrData.userOwnEqItems.size(), 0u);
 
     // An empty file counts as missing and is kept aside the same way.
     WriteText(FileOf(SaveDataPath::USER_LEVEL_DATA_SAVE_PATH), "");
@@ -104,20 +106,25 @@ TEST_F(DamagedFileTest, AWornUuidThatNamesNoPieceFallsBackToTheBestOfItsSlot) {
     (void)good;
 }
 
-TEST_F(DamagedFileTest, ASlotWithNothingOwnedGetsItsStarter) {
+TEST_F(DamagedFileTest, ASlotWithNothingOwnedStaysEmptyAndNothingIsGained) {
     WriteText(FileOf(SaveDataPath::USER_ITEM_SVR_DATA_SAVE_PATH),
               "\xEF\xBB\xBF" R"({"curUuid":2,"userOwnCommonItem":[],"userOwnEqItems":[)"
               R"({"uuId":2,"itemId":23001,"level":4,"num":1,"quality":2,"levelBeforeResonate":0}]})");
-    WriteText(FileOf(SaveDataPath::USER_EQ_DATA_SAVE_PATH),
-              "\xEF\xBB\xBF" R"({"wearWeaponUUid":5,"wearSubWeaponUUid":6,"wearArmorUUid":7,"isAutoResolveNEq":true})");
+    const std::string eqText =
+        "\xEF\xBB\xBF" R"({"wearWeaponUUid":5,"wearSubWeaponUUid":6,"wearArmorUUid":7,"isAutoResolveNEq":true})";
+    WriteText(FileOf(SaveDataPath::USER_EQ_DATA_SAVE_PATH), eqText);
     MainSvr::instance().Init();
 
     auto& items = ItemSvr::instance();
     auto& eq = EqSvr::instance().userEqData;
     EXPECT_EQ(eq.wearArmorUUid, 2);  // the one owned armour
-    EXPECT_EQ(items.GetEqUserItemByUUidUnSafe(eq.wearWeaponUUid)->itemId, 20001);
-    EXPECT_EQ(items.GetEqUserItemByUUidUnSafe(eq.wearSubWeaponUUid)->itemId, 25000);
-    EXPECT_EQ(items.userItemSvrData.userOwnEqItems.size(), 3u);
+    EXPECT_EQ(eq.wearWeaponUUid, 0);
+    EXPECT_EQ(eq.wearSubWeaponUUid, 0);
+    EXPECT_EQ(items.userItemSvrData.userOwnEqItems.size(), 1u);
+    // The wear file is rewritten by the repair: its former text is kept beside it.
+    auto copies = RepairedCopiesOf(SaveDataPath::USER_EQ_DATA_SAVE_PATH);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadText(copies[0]), eqText);
 }
 
 TEST_F(DamagedFileTest, CurUuidIsNeverBelowAUuidInUse) {

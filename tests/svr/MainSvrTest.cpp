@@ -123,7 +123,7 @@ TEST_F(MainSvrTest, FilesHoldTheRecordKeysCompactAfterAMark) {
          {"isFirstTimeLogin", "level", "userId", "totalExp", "isBgmOn", "isAudioEffectOn", "totalSeeAdTime"}},
         {SaveDataPath::USER_EQ_DATA_SAVE_PATH, {"wearWeaponUUid", "wearSubWeaponUUid", "wearArmorUUid", "isAutoResolveNEq"}},
         {SaveDataPath::USER_LEVEL_DATA_SAVE_PATH, {"curChapter", "curLevel"}},
-        {SaveDataPath::USER_ITEM_SVR_DATA_SAVE_PATH, {"curUuid", "userOwnCommonItem", "userOwnEqItems"}},
+        {SaveDataPath::USER_ITEM_SVR_DATA_SAVE_PATH, {"curUuid", "userOwnCommonItem", "userOwnEqItems", "owedStarterEqIds"}},
         {SaveDataPath::USER_OFF_LINE_EARN_DATA_SAVE_PATH,
          {"lastSaveTimeStamp", "todayHasFreeQuickOfflineEarnTime", "todayQuickOfflineEarnTime", "lastQuickOfflineEarnDate",
           "totalReceiveOfflineEarnTime"}},
@@ -248,25 +248,26 @@ TEST_F(MainSvrTest, ArrivingHomeRefreshesAndInitSubscribesOnce) {
     EXPECT_EQ(GameEvent::SceneSwitch.ListenerCount(), before);
 }
 
-TEST_F(MainSvrTest, ALostItemFileRestoresTheStartingItemsOnly) {
+TEST_F(MainSvrTest, ALostItemFileGrantsNothingAndDropsTheWornIds) {
     MainSvr::instance().Init();
     LevelSvr::instance().userLevelData.curChapter = 2;
     ItemSvr::instance().GetCoinUserItem()->num = 5;
     MainSvr::instance().SaveAllLocalData();
+    const std::string eqBefore = ReadText(FileOf(SaveDataPath::USER_EQ_DATA_SAVE_PATH));
     fs::remove(FileOf(SaveDataPath::USER_ITEM_SVR_DATA_SAVE_PATH));
 
     Restart();
     EXPECT_EQ(LevelSvr::instance().userLevelData.curChapter, 2);
-    EXPECT_EQ(ItemSvr::instance().GetCoinUserItem()->num, 100);
-    // The worn uuids named pieces of the lost file: the starters come back and are worn.
+    EXPECT_EQ(ItemSvr::instance().GetCoinUserItem()->num, 0);
+    EXPECT_TRUE(ItemSvr::instance().userItemSvrData.userOwnEqItems.empty());
+    // The worn uuids named pieces of the lost file: they are dropped, the old wear file kept aside.
     auto& eq = EqSvr::instance().userEqData;
-    auto weapon = ItemSvr::instance().GetEqUserItemByUUidUnSafe(eq.wearWeaponUUid);
-    auto sub = ItemSvr::instance().GetEqUserItemByUUidUnSafe(eq.wearSubWeaponUUid);
-    auto armor = ItemSvr::instance().GetEqUserItemByUUidUnSafe(eq.wearArmorUUid);
-    ASSERT_TRUE(weapon && sub && armor);
-    EXPECT_EQ(weapon->itemId, 20001);
-    EXPECT_EQ(sub->itemId, 25000);
-    EXPECT_EQ(armor->itemId, 23000);
+    EXPECT_EQ(eq.wearWeaponUUid, 0);
+    EXPECT_EQ(eq.wearSubWeaponUUid, 0);
+    EXPECT_EQ(eq.wearArmorUUid, 0);
+    auto copies = RepairedCopiesOf(SaveDataPath::USER_EQ_DATA_SAVE_PATH);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadText(copies[0]), eqBefore);
 }
 
 }  // namespace

@@ -123,7 +123,8 @@ TEST_F(RecordTest, EquipmentRecordsRoundTripWithTheirBaseFieldsFirst) {
     std::string text = JsonUtil::ToString(data);
     EXPECT_EQ(text,
               R"({"curUuid":3,"userOwnCommonItem":[{"uuId":1,"itemId":50001,"level":0,"num":10,"quality":1}],)"
-              R"("userOwnEqItems":[{"uuId":3,"itemId":20001,"level":7,"num":1,"quality":3,"levelBeforeResonate":2}]})");
+              R"("userOwnEqItems":[{"uuId":3,"itemId":20001,"level":7,"num":1,"quality":3,"levelBeforeResonate":2}],)"
+              R"("owedStarterEqIds":[]})");
     auto back = JsonUtil::ToObject<UserItemSvrData>(text, false);
     ASSERT_TRUE(back);
     ASSERT_EQ(back->userOwnEqItems.size(), 1u);

@@ -153,13 +153,16 @@ protected:
     fs::path SvrDir() const { return root / "Storage" / "svr"; }
     fs::path FileOf(const std::string& storePath) const { return root / "Storage" / storePath; }
     // Files beside `storePath` whose name says they were moved aside as damaged.
-    std::vector<fs::path> DamagedCopiesOf(const std::string& storePath) const {
+    std::vector<fs::path> DamagedCopiesOf(const std::string& storePath) const { return CopiesOf(storePath, ".damaged-"); }
+    // Files beside `storePath` copied before a repair from the other records rewrote it.
+    std::vector<fs::path> RepairedCopiesOf(const std::string& storePath) const { return CopiesOf(storePath, ".repaired-"); }
+    std::vector<fs::path> CopiesOf(const std::string& storePath, const std::string& tag) const {
         std::vector<fs::path> found;
         fs::path file = FileOf(storePath);
         if (!fs::exists(file.parent_path())) return found;
         for (const auto& e : fs::directory_iterator(file.parent_path())) {
             std::string name = e.path().filename().string();
-            if (name.rfind(file.filename().string() + ".damaged-", 0) == 0) found.push_back(e.path());
+            if (name.rfind(file.filename().string() + tag, 0) == 0) found.push_back(e.path());
         }
         return found;
     }

@@ -118,8 +118,12 @@ public:
     std::shared_ptr<EqData> PickRandomEqByComposeOnceEqPiece(QualityEnum quality);
 
 private:
-    // Worn uuids that name no owned piece of their slot (a lost or damaged item file).
-    void RepairWornPieces();
+    // Worn uuids that name no owned piece of their slot (a lost or damaged item file) wear the
+    // best owned piece of the slot, or the new game's own piece when `preferStarters`, or
+    // nothing. True when a uuid changed.
+    bool RepairWornPieces(bool preferStarters);
+    // Starting pieces a new game could not gain, gained once their table is there.
+    void GainOwedStarterPieces();
     // Takes the whole price or nothing.
     bool TrySpend(const std::vector<ItemData>& price);
 };

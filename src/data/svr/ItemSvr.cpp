@@ -48,6 +48,7 @@ void ItemSvr::ResetInstance() { instance() = ItemSvr(); }
 void ItemSvr::Init() { LoadLocalData(); }
 
 void ItemSvr::LoadLocalData() {
+    grantedNewGameStacks_ = false;
     if (auto record = SvrStore::Load<UserItemSvrData>(SaveDataPath::USER_ITEM_SVR_DATA_SAVE_PATH)) {
         userItemSvrData = std::move(*record);
         RepairLoadedRecord();
@@ -55,7 +56,14 @@ void ItemSvr::LoadLocalData() {
     }
     // Init gains through this service, so the new record has to be in place first.
     userItemSvrData = UserItemSvrData();
+    // A saved game that lost this file keeps an empty inventory: granting here would hand the
+    // starting stacks out again at every damaged start.
+    if (!SvrStore::IsNewGame()) {
+        DebugLogUtil::LogWarning("item record rebuilt empty; a saved game gets no starting items");
+        return;
+    }
     userItemSvrData.Init();
+    grantedNewGameStacks_ = true;
 }
 
 void ItemSvr::SaveLocalData() { StoreUtil::Save(SaveDataPath::USER_ITEM_SVR_DATA_SAVE_PATH, userItemSvrData); }
@@ -64,6 +72,7 @@ void ItemSvr::RepairLoadedRecord() {
     auto& common = userItemSvrData.userOwnCommonItem;
     auto& eqs = userItemSvrData.userOwnEqItems;
     size_t holes = std::erase(common, nullptr) + std::erase(eqs, nullptr);
+    if (holes > 0) SvrStore::CopyAsideBeforeRepair(SaveDataPath::USER_ITEM_SVR_DATA_SAVE_PATH);
     if (holes > 0) DebugLogUtil::LogWarning(Format("item record: {0} empty entries dropped", {Str(int(holes))}));
 
     int maxUuid = 0;
@@ -71,6 +80,7 @@ void ItemSvr::RepairLoadedRecord() {
     for (const auto& item : eqs) maxUuid = std::max(maxUuid, item->uuId);
     if (userItemSvrData.curUuid < maxUuid) {
         // Handing out a uuid that is in use would make two pieces one.
+        if (holes == 0) SvrStore::CopyAsideBeforeRepair(SaveDataPath::USER_ITEM_SVR_DATA_SAVE_PATH);
         DebugLogUtil::LogWarning(Format("item record: curUuid {0} is below the uuid {1} in use; raised",
                                         {Str(userItemSvrData.curUuid), Str(maxUuid)}));
         userItemSvrData.curUuid = maxUuid;

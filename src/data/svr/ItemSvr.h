@@ -23,6 +23,9 @@ public:
     void Init() override;
     void LoadLocalData() override;
     void SaveLocalData() override;
+    // True when the last load made the starting record of a new game: the starting pieces are
+    // owed along with the stacks.
+    bool GrantedNewGameStacks() const { return grantedNewGameStacks_; }
 
     // Null for a count of 0 or below, and for equipment without configuration.
     std::shared_ptr<UserItem> GainItem(const ItemData& itemData);
@@ -64,6 +67,8 @@ private:
     std::shared_ptr<UserItem> FindStack(int itemId) const;
     // Holes and uuids behind curUuid that a damaged or hand-edited file can hold.
     void RepairLoadedRecord();
+
+    bool grantedNewGameStacks_ = false;
 };
 
 }  // namespace game

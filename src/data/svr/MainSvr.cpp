@@ -11,6 +11,7 @@
 #include "data/svr/OfflineEarnSvr.h"
 #include "data/svr/RedPointSvr.h"
 #include "data/svr/ShopSvr.h"
+#include "data/svr/SvrStore.h"
 #include "data/svr/TutorialSvr.h"
 #include "data/svr/UserSvr.h"
 #include "foundation/DebugLogUtil.h"
@@ -20,6 +21,7 @@
 #include "foundation/JsonUtil.h"
 #include "foundation/StoreUtil.h"
 #include "foundation/StringFormat.h"
+#include "platform/core/FileSystem.h"
 
 namespace game {
 
@@ -31,6 +33,7 @@ MainSvr& MainSvr::instance() {
 void MainSvr::ResetAllForTests() {
     GameEvent::SceneSwitch.RemoveListenersOf(&instance());
     instance() = MainSvr();
+    SvrStore::SetNewGameDecision(std::nullopt);
     LevelSvr::ResetInstance();
     ItemSvr::ResetInstance();
     UserSvr::ResetInstance();
@@ -51,6 +54,11 @@ void MainSvr::Init() {
         return;
     }
     isInit_ = true;
+    // One decision for the whole save: a record that is missing or damaged in a saved game is
+    // rebuilt without the starting grant.
+    newGame_ = SvrStore::FolderHoldsNewGame();
+    SvrStore::SetNewGameDecision(newGame_);
+    if (newGame_) SvrStore::MarkFirstSavePending();
     // Each service may read those before it: items before equipment (the starting pieces),
     // equipment before hero properties, main tasks before red points.
     LevelSvr::instance().Init();
@@ -80,7 +88,24 @@ void MainSvr::Init() {
 }
 
 void MainSvr::SaveAllLocalData() {
-    for (ISvr* svr : svrList) svr->SaveLocalData();
+    if (svrList.empty()) return;
+    const int failuresBefore = StoreUtil::SaveFailureCount();
+    bool synced = true;
+    {
+        // One folder sync for all the renames rather than one per file.
+        platform::FileSystem::DirSyncBatch batch;
+        for (ISvr* svr : svrList) svr->SaveLocalData();
+        std::string error;
+        synced = batch.Finish(&error);
+        if (!synced) DebugLogUtil::LogWarning("exception=" + error);
+    }
+    // Only a save-all that wrote (and synced) every record ends the new game; until then a
+    // restart finishes it.
+    const bool allSaved = synced && StoreUtil::SaveFailureCount() == failuresBefore;
+    if (newGame_ && allSaved && SvrStore::ClearFirstSavePending()) {
+        newGame_ = false;
+        SvrStore::SetNewGameDecision(false);
+    }
 }
 
 void MainSvr::RefreshSvr() {

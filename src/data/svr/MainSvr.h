@@ -20,7 +20,7 @@ public:
     std::vector<ISvr*> svrList;
 
     void Init();
-    // Writes nothing until Init has registered the services.
+    // Writes nothing until Init has registered the services; syncs the folder once for all files.
     void SaveAllLocalData();
     void RefreshSvr();
     void OnSceneSwitch(SceneEnum scene);
@@ -36,6 +36,7 @@ public:
 
 private:
     bool isInit_ = false;
+    bool newGame_ = false;  // until the new game's first save-all has written every record
 };
 
 }  // namespace game

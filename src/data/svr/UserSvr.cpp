@@ -68,7 +68,8 @@ void UserSvr::LoadLocalData() {
         userData.isFirstTimeLogin = false;
     } else {
         userData = UserData();
-        userData.Init();
+        // Only a new game opens for the first time; a saved game that lost this file does not.
+        if (SvrStore::IsNewGame()) userData.Init();
     }
     TryLogin();
 }

@@ -10,18 +10,58 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 
 namespace fs = std::filesystem;
 
 std::function<bool(const std::string&)> FileSystem::beforeRenameHook;
+std::function<void(const std::string&)> FileSystem::dirSyncHook;
 
 namespace {
 std::string ErrnoText(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
 }
+
+// The open batches and the folders their writes renamed into, in first-written order.
+thread_local int t_batchDepth = 0;
+thread_local std::vector<std::string> t_pendingDirs;
 }  // namespace
+
+bool FileSystem::SyncDir(const std::string& dir, std::string* error) {
+    const std::string d = dir.empty() ? "." : dir;
+    if (dirSyncHook) dirSyncHook(d);
+    int fd = ::open(d.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        if (error) *error = ErrnoText("cannot open the folder", d);
+        return false;
+    }
+    bool ok = ::fsync(fd) == 0;
+    if (!ok && error) *error = ErrnoText("cannot sync the folder", d);
+    ::close(fd);
+    return ok;
+}
+
+FileSystem::DirSyncBatch::DirSyncBatch() { ++t_batchDepth; }
+
+FileSystem::DirSyncBatch::~DirSyncBatch() { Finish(nullptr); }
+
+bool FileSystem::DirSyncBatch::Finish(std::string* error) {
+    if (finished_) return true;
+    finished_ = true;
+    if (--t_batchDepth > 0) return true;
+    std::vector<std::string> dirs;
+    dirs.swap(t_pendingDirs);
+    bool ok = true;
+    for (const std::string& dir : dirs) {
+        std::string why;
+        if (SyncDir(dir, &why)) continue;
+        if (error) *error += (ok ? "" : "; ") + why;
+        ok = false;
+    }
+    return ok;
+}
 
 bool FileSystem::FileExists(const std::string& path) {
     std::error_code ec;
@@ -100,7 +140,12 @@ bool FileSystem::WriteAtomic(const std::string& path, std::string_view bytes, st
         ::unlink(tmp.c_str());
         return false;
     }
-    return true;
+    const std::string dir = DirName(path);
+    if (t_batchDepth > 0) {
+        if (std::find(t_pendingDirs.begin(), t_pendingDirs.end(), dir) == t_pendingDirs.end()) t_pendingDirs.push_back(dir);
+        return true;
+    }
+    return SyncDir(dir, error);
 }
 
 namespace {

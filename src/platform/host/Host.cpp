@@ -8,7 +8,10 @@
 #include <optional>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "platform/core/AppPaths.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/HostSettings.h"
 #include "platform/core/Log.h"
 #include "platform/host/HostLoop.h"
@@ -32,16 +35,23 @@ std::string FindAssets(const HostOptions& o, const HostConfig& c, const std::str
     if (fs::is_directory(beside, ec)) return beside.string();
     return c.builtInAssetsDir;
 }
+
+// Every save would fail in a folder that cannot be written: find out before the game starts.
+bool ProbeStorage(const std::string& storage, std::string& error) {
+    if (!FileSystem::CreateDirs(storage, &error)) return false;
+    const std::string probe = FileSystem::Join(storage, ".write-probe-" + std::to_string(::getpid()));
+    if (!FileSystem::WriteAtomic(probe, "probe", &error)) return false;
+    return FileSystem::RemoveFile(probe, &error);
+}
 }  // namespace
 
 int RunHost(const HostOptions& options, const HostConfig& config, const std::string& programPath) {
     namespace fs = std::filesystem;
 
     std::string storage = options.storageDir.empty() ? AppPaths::DefaultStorageRoot(config.appName) : options.storageDir;
-    std::error_code ec;
-    fs::create_directories(storage, ec);
-    if (ec) {
-        std::fprintf(stderr, "cannot use the storage folder %s: %s\n", storage.c_str(), ec.message().c_str());
+    std::string storageError;
+    if (!ProbeStorage(storage, storageError)) {
+        std::fprintf(stderr, "cannot use the storage folder %s: %s\n", storage.c_str(), storageError.c_str());
         return 1;
     }
     AppPaths::SetStorageRoot(storage);

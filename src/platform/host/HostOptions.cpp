@@ -1,6 +1,7 @@
 #include "platform/host/HostOptions.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "platform/render/Fonts.h"
 
@@ -14,6 +15,10 @@ bool ParseNumber(const std::string& s, T& out) {
     auto r = std::from_chars(b, e, out);
     return r.ec == std::errc{} && r.ptr == e;
 }
+
+// Far beyond any run, and small enough that seconds become frames without overflow.
+constexpr long long kMaxFrames = 60'000'000'000LL;
+constexpr double kMaxSeconds = 1e9;
 }  // namespace
 
 HostOptions HostOptions::Parse(const std::vector<std::string>& args) {
@@ -25,6 +30,15 @@ HostOptions HostOptions::Parse(const std::vector<std::string>& args) {
         }
         return &args[++i];
     };
+    // An empty path would quietly mean the default.
+    auto needPath = [&](size_t& i, const std::string& flag) -> const std::string* {
+        const std::string* v = need(i, flag);
+        if (v && v->empty()) {
+            o.error = flag + " needs a path, not an empty text";
+            return nullptr;
+        }
+        return v;
+    };
     for (size_t i = 0; i < args.size() && o.error.empty(); ++i) {
         const std::string& a = args[i];
         if (a == "--headless") o.headless = true;
@@ -32,27 +46,29 @@ HostOptions HostOptions::Parse(const std::vector<std::string>& args) {
         else if (a == "--frames") {
             if (auto* v = need(i, a)) {
                 long long n = 0;
-                if (!ParseNumber(*v, n) || n < 0) o.error = "--frames takes a whole number of frames, 0 or more";
+                if (!ParseNumber(*v, n) || n < 0 || n > kMaxFrames)
+                    o.error = "--frames takes a whole number of frames from 0 to " + std::to_string(kMaxFrames);
                 else o.frames = n;
             }
         } else if (a == "--seconds") {
             if (auto* v = need(i, a)) {
                 double s = 0;
-                if (!ParseNumber(*v, s) || !(s >= 0)) o.error = "--seconds takes a number of seconds, 0 or more";
+                if (!ParseNumber(*v, s) || !std::isfinite(s) || !(s >= 0) || s > kMaxSeconds)
+                    o.error = "--seconds takes a number of seconds from 0 to 1000000000";
                 else o.seconds = s;
             }
         } else if (a == "--storage") {
-            if (auto* v = need(i, a)) o.storageDir = *v;
+            if (auto* v = needPath(i, a)) o.storageDir = *v;
         } else if (a == "--assets") {
-            if (auto* v = need(i, a)) o.assetsDir = *v;
+            if (auto* v = needPath(i, a)) o.assetsDir = *v;
         } else if (a == "--server") {
             if (auto* v = need(i, a)) o.serverUrl = *v;
         } else if (a == "--screenshot") {
-            if (auto* v = need(i, a)) o.screenshot = *v;
+            if (auto* v = needPath(i, a)) o.screenshot = *v;
         } else if (a == "--script") {
-            if (auto* v = need(i, a)) o.script = *v;
+            if (auto* v = needPath(i, a)) o.script = *v;
         } else if (a == "--font") {
-            if (auto* v = need(i, a)) o.font = *v;
+            if (auto* v = needPath(i, a)) o.font = *v;
         } else {
             o.error = "unknown option: " + a;
         }

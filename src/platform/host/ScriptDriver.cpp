@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
+#include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
 #include "platform/host/HostHooks.h"
 #include "platform/input/Input.h"
@@ -58,14 +57,13 @@ std::optional<ScriptDriver> ScriptDriver::Parse(std::string_view text, std::stri
 }
 
 std::optional<ScriptDriver> ScriptDriver::Load(const std::string& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot read the script " + file;
+    std::string why;
+    auto text = FileSystem::ReadAll(file, &why, kMaxScriptBytes);
+    if (!text) {
+        error = "cannot read the script " + file + ": " + why;
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), error);
+    return Parse(*text, error);
 }
 
 bool ScriptDriver::WantsScreenshots() const {

@@ -26,6 +26,8 @@ class ScriptDriver {
 public:
     // Null with `error` set when a line cannot be read.
     static std::optional<ScriptDriver> Parse(std::string_view text, std::string& error);
+    // A script is a few lines: a larger file (or an endless device) is refused.
+    static constexpr size_t kMaxScriptBytes = 1u << 20;
     static std::optional<ScriptDriver> Load(const std::string& file, std::string& error);
 
     // Runs the actions due by `now`; screenshots go to `screenshot`.

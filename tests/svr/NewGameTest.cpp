@@ -1,0 +1,184 @@
+// The new game is decided for the whole save folder: a lost or damaged record in a saved game is
+// rebuilt without the starting grant, a first save cut short is finished on the next start, and
+// a starting piece without its table is owed until the table is back.
+#include <algorithm>
+#include <map>
+
+#include "SvrTestSupport.h"
+#include "data/config/SaveDataPath.h"
+#include "data/svr/EqSvr.h"
+#include "data/svr/ItemSvr.h"
+#include "data/svr/LevelSvr.h"
+#include "data/svr/SvrStore.h"
+#include "data/svr/TutorialSvr.h"
+#include "data/svr/UserSvr.h"
+#include "platform/core/FileSystem.h"
+
+namespace game::test {
+namespace {
+
+// Owned equipment ids, sorted.
+std::vector<int> OwnedEqIds() {
+    std::vector<int> ids;
+    for (const auto& piece : ItemSvr::instance().userItemSvrData.userOwnEqItems) ids.push_back(piece->itemId);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+int WornItemId(int uuid) {
+    auto piece = ItemSvr::instance().GetEqUserItemByUUidUnSafe(uuid);
+    return piece ? piece->itemId : 0;
+}
+
+const std::vector<int> kStarterIds = {20000, 20001, 23000, 25000};
+
+class NewGameTest : public SvrFixture {
+protected:
+    void TearDown() override {
+        platform::FileSystem::beforeRenameHook = nullptr;
+        platform::FileSystem::dirSyncHook = nullptr;
+        SvrFixture::TearDown();
+    }
+
+    // The save as it stands: every record file's text.
+    std::map<std::string, std::string> Snapshot() const {
+        std::map<std::string, std::string> texts;
+        for (const std::string& path : SvrStore::RecordPaths()) texts[path] = ReadText(FileOf(path));
+        return texts;
+    }
+
+    void ExpectOneStartingSet() {
+        EXPECT_EQ(OwnedEqIds(), kStarterIds);
+        const auto& common = ItemSvr::instance().userItemSvrData.userOwnCommonItem;
+        EXPECT_EQ(common.size(), 4u);
+        for (const auto& stack : common) EXPECT_EQ(stack->num, 100) << stack->itemId;
+        const auto& eq = EqSvr::instance().userEqData;
+        EXPECT_EQ(WornItemId(eq.wearWeaponUUid), 20001);
+        EXPECT_EQ(WornItemId(eq.wearSubWeaponUUid), 25000);
+        EXPECT_EQ(WornItemId(eq.wearArmorUUid), 23000);
+        EXPECT_FALSE(fs::exists(FileOf(SvrStore::FIRST_SAVE_PENDING_PATH)));
+    }
+};
+
+TEST_F(NewGameTest, ALostOrDamagedRecordOfASavedGameGrantsNothingAndKeepsTheOthers) {
+    MainSvr::instance().Init();
+    LevelSvr::instance().userLevelData.curChapter = 4;
+    ItemSvr::instance().GetCoinUserItem()->num = 4321;
+    ItemSvr::instance().GainOneEqItem(20100, 1, 3, QualityEnum::R);
+    TutorialSvr::instance().RecordTutorialHasPass(1, 2);
+    MainSvr::instance().SaveAllLocalData();
+    Restart();  // the first-login flag is saved off
+    const auto saved = Snapshot();
+    const std::string items = SaveDataPath::USER_ITEM_SVR_DATA_SAVE_PATH;
+    const std::string wear = SaveDataPath::USER_EQ_DATA_SAVE_PATH;
+
+    for (const std::string& lost : SvrStore::RecordPaths()) {
+        for (bool damage : {false, true}) {
+            SCOPED_TRACE(lost + (damage ? " damaged" : " deleted"));
+            fs::remove_all(SvrDir());
+            for (const auto& [path, text] : saved) WriteText(FileOf(path), text);
+            if (damage) WriteText(FileOf(lost), "{\"torn");
+            else fs::remove(FileOf(lost));
+
+            Restart();
+
+            EXPECT_EQ(DamagedCopiesOf(lost).size(), damage ? 1u : 0u);
+            EXPECT_FALSE(UserSvr::instance().IsFirstTimeOpenGame());
+            EXPECT_FALSE(fs::exists(FileOf(SvrStore::FIRST_SAVE_PENDING_PATH)));
+            // Nothing granted: the inventory is as saved, or empty when it was the lost file.
+            std::vector<int> owned = OwnedEqIds();
+            if (lost == items) {
+                EXPECT_TRUE(owned.empty());
+                EXPECT_EQ(ItemSvr::instance().GetCoinUserItem()->num, 0);
+            } else {
+                EXPECT_EQ(owned, (std::vector<int>{20000, 20001, 20100, 23000, 25000}));
+                EXPECT_EQ(ItemSvr::instance().GetCoinUserItem()->num, 4321);
+            }
+            const auto& eq = EqSvr::instance().userEqData;
+            for (int uuid : {eq.wearWeaponUUid, eq.wearSubWeaponUUid, eq.wearArmorUUid})
+                EXPECT_EQ(uuid == 0, lost == items) << uuid;  // worn ids name owned pieces or are dropped
+
+            for (const auto& [path, text] : saved) {
+                if (path == lost) continue;
+                if (lost == items && path == wear) {
+                    // Rewritten by the repair, the former text kept beside it.
+                    auto copies = RepairedCopiesOf(wear);
+                    ASSERT_EQ(copies.size(), 1u);
+                    EXPECT_EQ(ReadText(copies[0]), text);
+                    continue;
+                }
+                EXPECT_EQ(ReadText(FileOf(path)), text) << path;
+            }
+            EXPECT_EQ(LevelSvr::instance().userLevelData.curChapter, lost == SaveDataPath::USER_LEVEL_DATA_SAVE_PATH ? 1 : 4);
+        }
+    }
+}
+
+TEST_F(NewGameTest, AFirstSaveCutShortAtAnyFileEndsWithOneStartingSet) {
+    // Rename 0 is the new-game marker, then the eleven records; 12 lets all of them through,
+    // and 13 also puts the marker back, as a kill just before its removal would leave it.
+    for (int survive = 0; survive <= 13; ++survive) {
+        SCOPED_TRACE("renames before the kill: " + std::to_string(survive));
+        fs::remove_all(SvrDir());
+        MainSvr::ResetAllForTests();
+        int renames = 0;
+        platform::FileSystem::beforeRenameHook = [&](const std::string&) { return renames++ < survive; };
+        MainSvr::instance().Init();
+        platform::FileSystem::beforeRenameHook = nullptr;
+        if (survive == 13) WriteText(FileOf(SvrStore::FIRST_SAVE_PENDING_PATH), "");
+
+        Restart();
+        ExpectOneStartingSet();
+        Restart();
+        ExpectOneStartingSet();
+    }
+}
+
+TEST_F(NewGameTest, AStartingPieceWithoutItsTableIsGainedOnceTheTableIsBack) {
+    const std::string weapon = "Config/eq_config/20001.json", armour = "Config/eq_config/23000.json";
+    const std::string weaponTable = *source->ReadFile(weapon), armourTable = *source->ReadFile(armour);
+    source->Remove(weapon);
+    source->Remove(armour);
+    MainSvr::instance().Init();
+    EXPECT_EQ(OwnedEqIds(), (std::vector<int>{20000, 25000}));
+    EXPECT_EQ(ItemSvr::instance().userItemSvrData.owedStarterEqIds, (std::vector<int>{23000, 20001}));
+    EXPECT_EQ(EqSvr::instance().userEqData.wearArmorUUid, 0);
+
+    Restart();  // still missing: still owed
+    EXPECT_EQ(OwnedEqIds(), (std::vector<int>{20000, 25000}));
+
+    source->Add(weapon, weaponTable);
+    source->Add(armour, armourTable);
+    ResetConfigManagers();
+    Restart();
+    Restart();
+    EXPECT_EQ(OwnedEqIds(), kStarterIds);
+    EXPECT_TRUE(ItemSvr::instance().userItemSvrData.owedStarterEqIds.empty());
+    const auto& eq = EqSvr::instance().userEqData;
+    EXPECT_EQ(WornItemId(eq.wearArmorUUid), 23000);   // the empty slot wears it
+    EXPECT_EQ(WornItemId(eq.wearWeaponUUid), 20000);  // a worn weapon is not swapped
+    EXPECT_EQ(log.Count(platform::LogLevel::Info, "owed starting piece"), 2);
+}
+
+TEST_F(NewGameTest, ASaveAllSyncsTheFolderOnceAndASingleSaveOnce) {
+    MainSvr::instance().Init();
+    std::vector<std::string> synced;
+    platform::FileSystem::dirSyncHook = [&](const std::string& dir) { synced.push_back(dir); };
+
+    MainSvr::instance().SaveAllLocalData();
+    EXPECT_EQ(synced, std::vector<std::string>{SvrDir().string()});
+
+    synced.clear();
+    LevelSvr::instance().SaveLocalData();
+    EXPECT_EQ(synced, std::vector<std::string>{SvrDir().string()});
+}
+
+TEST_F(NewGameTest, AFailedSaveNamesItsFile) {
+    WriteText(SvrDir(), "a file where the folder should be");
+    MainSvr::instance().Init();
+    for (const std::string& path : SvrStore::RecordPaths())
+        EXPECT_EQ(log.Count(platform::LogLevel::Error, "save of " + path + " (" + FileOf(path).string() + ") failed"), 1) << path;
+}
+
+}  // namespace
+}  // namespace game::test
