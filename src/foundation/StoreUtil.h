@@ -18,6 +18,7 @@ struct StoreUtil {
     static std::optional<T> Load(const std::string& path) {
         auto text = FileUtil::ReadFile(GetFullPath(path));
         if (!text || text->empty()) return std::nullopt;
+        json::ReadScope scope(path, json::NumberPolicy::Repair);
         return JsonUtil::ToObject<T>(*text, false);
     }
 

@@ -180,5 +180,33 @@ TEST_F(NewGameTest, AFailedSaveNamesItsFile) {
         EXPECT_EQ(log.Count(platform::LogLevel::Error, "save of " + path + " (" + FileOf(path).string() + ") failed"), 1) << path;
 }
 
+TEST_F(NewGameTest, OutOfRangeNumbersInASaveAreClampedAndTheRestIsKept) {
+    MainSvr::instance().Init();
+    LevelSvr::instance().userLevelData.curChapter = 2;
+    ItemSvr::instance().GetCoinUserItem()->num = 4321;
+    MainSvr::instance().SaveAllLocalData();
+    const std::string items = FileOf(SaveDataPath::USER_ITEM_SVR_DATA_SAVE_PATH);
+    const std::string stage = FileOf(SaveDataPath::USER_LEVEL_DATA_SAVE_PATH);
+    std::string text = ReadText(items);
+    const size_t at = text.find("4321");
+    ASSERT_NE(at, std::string::npos);
+    WriteText(items, text.replace(at, 4, "-100"));
+    text = ReadText(stage);
+    const std::string chapter = "\"curChapter\":2";
+    ASSERT_NE(text.find(chapter), std::string::npos) << text;
+    WriteText(stage, text.replace(text.find(chapter), chapter.size(), "\"curChapter\":1e300"));
+
+    Restart();
+    EXPECT_EQ(ItemSvr::instance().GetCoinUserItem()->num, 0);
+    EXPECT_EQ(LevelSvr::instance().userLevelData.curChapter, 2147483647);
+    EXPECT_EQ(OwnedEqIds(), kStarterIds) << "the rest of the item file is kept";
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning, SaveDataPath::USER_ITEM_SVR_DATA_SAVE_PATH +
+                                                              ": field userOwnCommonItem.num value -100 is out of range, 0 is kept"),
+              1);
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning, SaveDataPath::USER_LEVEL_DATA_SAVE_PATH +
+                                                              ": field curChapter value 1e+300 is out of range, 2147483647 is kept"),
+              1);
+}
+
 }  // namespace
 }  // namespace game::test

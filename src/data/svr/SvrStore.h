@@ -17,7 +17,11 @@ struct SvrStore {
         // counts as damaged rather than as a record of defaults.
         std::optional<T> record;
         auto text = FileUtil::ReadFile(StoreUtil::GetFullPath(path));
-        if (text && IsObjectText(*text)) record = JsonUtil::ToObject<T>(*text, false);
+        if (text && IsObjectText(*text)) {
+            // Out-of-range numbers are clamped with a warning naming this file.
+            json::ReadScope scope(path, json::NumberPolicy::Repair);
+            record = JsonUtil::ToObject<T>(*text, false);
+        }
         if (!record && FileExists(path)) MoveAsideDamaged(path);
         return record;
     }
