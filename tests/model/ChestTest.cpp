@@ -2,6 +2,7 @@
 // bounds, and the kept lists.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,25 @@ TEST_F(Chests, AnOfflineEarningsChestHoldsHoursOfTheCurrentRates) {
     EXPECT_EQ(other[0].itemId, ItemIdEnum::Coin);
     EXPECT_EQ(other[0].num, 1);
     EXPECT_EQ(log.Count(LogLevel::Info, "OpenType3Chest error, item id 50002 is not support offline earn"), 1);
+}
+
+TEST_F(Chests, AnOfflineEarningsChestOfTooManyHoursStopsAtTheIntRange) {
+    const OfflineEarnRate rate{120, 30};
+    struct Row {
+        const char* reward;
+        int num;
+    };
+    const Row rows[] = {
+        {"50001,360345030,10000,0", INT_MAX},
+        {"52001,2147483647,10000,0", INT_MAX},
+        {"50001,-360345030,10000,0", INT_MIN},
+        {"50001,298261,10000,0", 298261 * 60 * 120},  // the largest count that fits
+    };
+    for (const Row& row : rows) {
+        auto items = Chest(ChestType::OfflinEarnChest, row.reward).OpenChest(rate);
+        ASSERT_EQ(items.size(), 1u) << row.reward;
+        EXPECT_EQ(items[0].num, row.num) << row.reward;
+    }
 }
 
 TEST_F(Chests, TheChestAsAnItem) {
