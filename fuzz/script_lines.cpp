@@ -2,6 +2,7 @@
 // empty scene. Parsed actions come out in time order, each with its verb's argument.
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(actions[i].verb == "quit" || !actions[i].arg.empty());
         if (i) FUZZ_CHECK(actions[i - 1].at <= actions[i].at);
     }
-    script->Tick(1e300, [](const std::string&) {});
+    script->Tick(std::numeric_limits<double>::max(), [](const std::string&) {});
     FUZZ_CHECK(script->Done());
     host->Step();
     platform::HostHooks::ClearQuitRequest();

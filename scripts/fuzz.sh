@@ -22,9 +22,11 @@ export UBSAN_OPTIONS="print_stacktrace=1"
 pids=()
 for t in "${targets[@]}"; do
   mkdir -p "$work/$t/corpus" "$work/$t/artifacts"
+  dict=fuzz/dict/$t.dict
+  [ -f "$dict" ] || dict=fuzz/dict/json.dict  # the two JSON targets share one
   # Save files are the longest inputs (a few kB); 16 kB leaves room to grow them.
   ./build-fuzz/fuzz/fuzz_"$t" -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$work/$t/artifacts/" \
+    -print_final_stats=1 -dict="$dict" -artifact_prefix="$work/$t/artifacts/" \
     "$work/$t/corpus" "fuzz/corpus/$t" "fuzz/regressions/$t" >"$work/$t/log" 2>&1 &
   pids+=($!)
 done
