@@ -191,6 +191,21 @@ TEST_F(ShopChests, TheDrawCanGiveTheFirstEntryOfWeightZero) {
     EXPECT_FALSE(ShopTwoChestConfig::ComputedWeightToOpenChest({}));
 }
 
+TEST_F(ShopChests, WeightsNearTheIntLimitDrawWithoutOverflow) {
+    std::vector<ChestConfigReward> list;
+    ShopTwoChestConfig::PastChestContent("20001,1,1|20002,1,2147483647|20003,1,2147483647", list);
+    // The draw spans 0..INT_MAX-1 (a wrapped total would give 0, always the first entry).
+    auto draws = IntDraws(5, 200, 0, INT_MAX);
+    int second = 0;
+    for (int r : draws) {
+        auto item = ShopTwoChestConfig::ComputedWeightToOpenChest(list);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->itemId, r <= 1 ? 20001 : 20002) << r;
+        if (item->itemId == 20002) ++second;
+    }
+    EXPECT_GT(second, 0);
+}
+
 TEST_F(ShopChests, EachChestDrawsFromItsOwnKeptList) {
     ShopTwoChestConfig config;
     config.goldChestWeaponContent = "20001,1,10";
