@@ -1,6 +1,7 @@
 #pragma once
 // What the fuzz targets share: a quiet log, and a check that stops the run on a broken
 // property (libFuzzer then keeps the input as a crash).
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
