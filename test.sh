@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the normal build, then the sanitizer build.
-#   ./test.sh          both builds
+# Sets up, builds and runs every test: the normal build, then the sanitizer build, then a short
+# run of every fuzz target (scripts/fuzz.sh) on its seeds and past findings.
+#   ./test.sh          all of it
 #   ./test.sh --fast   the normal build only
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -18,4 +19,5 @@ run_preset() {
 run_preset default
 if [ "${1:-}" != "--fast" ]; then
   run_preset sanitize
+  bash scripts/fuzz.sh 15
 fi

@@ -20,6 +20,8 @@ packages=(
   xvfb
   libcurl4-openssl-dev
   libcpp-httplib-dev  # tests only: the loopback stand-in for the game server
+  clang-14            # fuzzing: the fuzz preset builds with clang
+  libclang-rt-14-dev  # fuzzing: libFuzzer and the sanitizer runtimes that -fsanitize=fuzzer links
 )
 
 missing=()

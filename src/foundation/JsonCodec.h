@@ -173,7 +173,7 @@ K KeyFromText(const std::string& s) {
         if (auto e = ParseEnum<K>(s)) return *e;
         throw std::invalid_argument("unknown enumeration key '" + s + "'");
     } else if constexpr (std::is_integral_v<K> || std::is_enum_v<K>) {
-        using I = std::conditional_t<std::is_enum_v<K>, std::underlying_type<K>, std::type_identity<K>>::type;
+        using I = typename std::conditional_t<std::is_enum_v<K>, std::underlying_type<K>, std::type_identity<K>>::type;
         I n{};
         auto r = std::from_chars(s.data(), s.data() + s.size(), n);
         if (r.ec != std::errc{} || r.ptr != s.data() + s.size()) throw std::invalid_argument("bad integer key '" + s + "'");

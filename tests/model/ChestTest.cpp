@@ -2,6 +2,7 @@
 // bounds, and the kept lists.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,25 @@ TEST_F(Chests, AnOfflineEarningsChestHoldsHoursOfTheCurrentRates) {
     EXPECT_EQ(log.Count(LogLevel::Info, "OpenType3Chest error, item id 50002 is not support offline earn"), 1);
 }
 
+TEST_F(Chests, AnOfflineEarningsChestOfTooManyHoursStopsAtTheIntRange) {
+    const OfflineEarnRate rate{120, 30};
+    struct Row {
+        const char* reward;
+        int num;
+    };
+    const Row rows[] = {
+        {"50001,360345030,10000,0", INT_MAX},
+        {"52001,2147483647,10000,0", INT_MAX},
+        {"50001,-360345030,10000,0", INT_MIN},
+        {"50001,298261,10000,0", 298261 * 60 * 120},  // the largest count that fits
+    };
+    for (const Row& row : rows) {
+        auto items = Chest(ChestType::OfflinEarnChest, row.reward).OpenChest(rate);
+        ASSERT_EQ(items.size(), 1u) << row.reward;
+        EXPECT_EQ(items[0].num, row.num) << row.reward;
+    }
+}
+
 TEST_F(Chests, TheChestAsAnItem) {
     Add("Config/common_item_config/55001", R"({"itemId":55001,"name":"金币宝箱","icon":"chest_coin"})");
     ChestConfig chest = Chest(ChestType::WeightNotComputedAlone, "");
@@ -169,6 +189,21 @@ TEST_F(ShopChests, TheDrawCanGiveTheFirstEntryOfWeightZero) {
     }
     EXPECT_GT(first, 0);
     EXPECT_FALSE(ShopTwoChestConfig::ComputedWeightToOpenChest({}));
+}
+
+TEST_F(ShopChests, WeightsNearTheIntLimitDrawWithoutOverflow) {
+    std::vector<ChestConfigReward> list;
+    ShopTwoChestConfig::PastChestContent("20001,1,1|20002,1,2147483647|20003,1,2147483647", list);
+    // The draw spans 0..INT_MAX-1 (a wrapped total would give 0, always the first entry).
+    auto draws = IntDraws(5, 200, 0, INT_MAX);
+    int second = 0;
+    for (int r : draws) {
+        auto item = ShopTwoChestConfig::ComputedWeightToOpenChest(list);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->itemId, r <= 1 ? 20001 : 20002) << r;
+        if (item->itemId == 20002) ++second;
+    }
+    EXPECT_GT(second, 0);
 }
 
 TEST_F(ShopChests, EachChestDrawsFromItsOwnKeptList) {

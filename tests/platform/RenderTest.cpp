@@ -356,6 +356,15 @@ TEST(HostHooksTest, TheQuitHookRunsOnce) {
     HostHooks::RunOnQuit();
 }
 
+TEST(ScriptDriverTest, TimesThatAreNoNumberOfSecondsAreRejected) {
+    // NaN once slipped through and broke the time order; infinity never came.
+    for (const char* bad : {"at nan quit", "at -nan quit", "at inf quit", "at infinity click x", "at 1e999 quit"}) {
+        std::string error;
+        EXPECT_FALSE(ScriptDriver::Parse(std::string("at 1 quit\n") + bad, error)) << bad;
+        EXPECT_NE(error.find("script line 2"), std::string::npos) << bad;
+    }
+}
+
 TEST(ScriptDriverTest, ReadsTimedLinesAndRejectsBadOnes) {
     std::string error;
     auto s = ScriptDriver::Parse("# a flow\nat 4.5 screenshot out.png\n\nat 2.0 click Canvas/Layer1/ConfirmWindow/AgreeBtn\nat 6 quit\n", error);

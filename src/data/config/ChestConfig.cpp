@@ -1,5 +1,8 @@
 #include "data/config/ChestConfig.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "data/config/ConfigUtil.h"
 #include "data/config/ItemConfigMgr.h"
 #include "foundation/DebugLogUtil.h"
@@ -38,6 +41,13 @@ std::vector<ItemData> OpenOneByWeight(const std::vector<ChestConfigReward>& list
         if (sum >= r) return {NewItemOf(entry)};
     }
     return {};
+}
+
+// Hours of earnings at a rate per minute. A table's hour count can be anything an int holds, so
+// the product is taken wide and kept within an int's range.
+int HoursOfEarnings(int hours, int perMinute) {
+    const double n = static_cast<double>(hours) * 60.0 * static_cast<double>(perMinute);
+    return static_cast<int>(std::clamp(n, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
 }  // namespace
@@ -83,9 +93,9 @@ std::vector<ItemData> ChestConfig::OpenType3Chest(const std::vector<ChestConfigR
     const ItemData& first = rewardList[0].itemData;
     const int hours = first.num;
     if (first.itemId == ItemIdEnum::EnhanceRes)
-        return {ItemData::InsItemData(ItemIdEnum::EnhanceRes, hours * offlineEarnRate.enhanceResPerMinute * 60, 1)};
+        return {ItemData::InsItemData(ItemIdEnum::EnhanceRes, HoursOfEarnings(hours, offlineEarnRate.enhanceResPerMinute), 1)};
     if (first.itemId == ItemIdEnum::Coin)
-        return {ItemData::InsItemData(ItemIdEnum::Coin, hours * offlineEarnRate.coinPerMinute * 60, 1)};
+        return {ItemData::InsItemData(ItemIdEnum::Coin, HoursOfEarnings(hours, offlineEarnRate.coinPerMinute), 1)};
     DebugLogUtil::Log(
         Format("OpenType3Chest error, item id {0} is not support offline earn", {std::to_string(first.itemId)}));
     return {ItemData::InsItemData(ItemIdEnum::Coin, 1, 1)};

@@ -1,5 +1,9 @@
 #include "data/config/ShopConfig.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "data/config/ConfigUtil.h"
 #include "foundation/DebugLogUtil.h"
 #include "platform/core/Random.h"
@@ -58,10 +62,11 @@ void ShopTwoChestConfig::PastChestContent(std::string_view text, std::vector<Che
 
 std::optional<ItemData> ShopTwoChestConfig::ComputedWeightToOpenChest(const std::vector<ChestConfigReward>& list) {
     if (list.empty()) return std::nullopt;
-    int total = 0;
+    // Summed wide: two weights near the int limit must not overflow; the draw stops at INT_MAX.
+    int64_t total = 0;
     for (const auto& entry : list) total += entry.weight;
-    int r = platform::Random::Range(0, total);
-    int sum = 0;
+    int r = platform::Random::Range(0, static_cast<int>(std::clamp<int64_t>(total, INT_MIN, INT_MAX)));
+    int64_t sum = 0;
     for (const auto& entry : list) {
         sum += entry.weight;
         if (sum >= r) return entry.itemData;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
@@ -44,7 +45,8 @@ std::optional<ScriptDriver> ScriptDriver::Parse(std::string_view text, std::stri
         std::string_view t = Word(line);
         double at = 0;
         auto r = std::from_chars(t.data(), t.data() + t.size(), at);
-        if (r.ec != std::errc{} || r.ptr != t.data() + t.size() || at < 0) return fail("'" + std::string(t) + "' is not a time in seconds");
+        // from_chars also reads "nan" and "inf": neither is a time, and NaN would break the sort.
+        if (r.ec != std::errc{} || r.ptr != t.data() + t.size() || !std::isfinite(at) || at < 0) return fail("'" + std::string(t) + "' is not a time in seconds");
         std::string verb(Word(line));
         std::string arg(line);
         static const char* kVerbs[] = {"click", "drag", "type", "screenshot", "quit"};
