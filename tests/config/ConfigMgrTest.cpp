@@ -59,7 +59,6 @@ struct MissCase {
     LogLevel level;
     std::string line;         // empty: the miss logs nothing
     std::string missingPath;  // the per-id resource looked for; empty for list tables
-    bool readAgain = false;   // the stage and monster lookups keep no cache of their own misses
 };
 
 TEST_F(ConfigMgrs, AMissGivesTheTablesFallbackIsReadOnceAndLoggedAgain) {
@@ -88,9 +87,9 @@ TEST_F(ConfigMgrs, AMissGivesTheTablesFallbackIsReadOnceAndLoggedAgain) {
         {"equipment", [&] { return id(EqConfigMgr::instance().GetEqConfigById(29999), &EqConfig::id); }, 0,
          LogLevel::Warning, "eqConfig is null, itemid: 29999", "Config/eq_config/29999"},
         {"monster", [&] { return id(MonsterConfigMgr::instance().GetMonsterConfigById(19999), &MonsterConfig::id); }, 0,
-         LogLevel::Error, "monster config: 19999 == null", "Config/monster_config/19999", true},
+         LogLevel::Error, "monster config: 19999 == null", "Config/monster_config/19999"},
         {"stage", [&] { return id(LevelConfigMgr::instance().GetLevelConfig(9, 8), &LevelConfig::levelId); }, 0,
-         LogLevel::Error, "level config: 9_8 == null", "Config/level_config/level_9_8", true},
+         LogLevel::Error, "level config: 9_8 == null", "Config/level_config/level_9_8"},
         {"entrust stage",
          [&] { return id(LevelConfigMgr::instance().GetEntrustLevelConfig(999), &EntrustLevelConfig::levelId); }, 0,
          LogLevel::Error, "level config: id == null", "Config/entrust_level_config/999"},
@@ -115,7 +114,7 @@ TEST_F(ConfigMgrs, AMissGivesTheTablesFallbackIsReadOnceAndLoggedAgain) {
                 EXPECT_EQ(log.Entries()[0].text, c.line) << c.table;
             }
             if (!c.missingPath.empty()) {
-                EXPECT_EQ(source->ReadsOf(c.missingPath), c.readAgain ? call : 1) << c.table << " call " << call;
+                EXPECT_EQ(source->ReadsOf(c.missingPath), 1) << c.table << " call " << call;
             }
         }
     }

@@ -19,7 +19,7 @@ std::shared_ptr<LevelConfig> LevelConfigMgr::FindLevelConfig(int chapterId, int 
     if (auto it = levelConfigDict.find(key); it != levelConfigDict.end()) return it->second;
     auto config = ConfigUtil::LoadRecord<LevelConfig>(
         Format("{0}level_{1}_{2}", {ConfigPathConfig::LEVEL_PATH, chapter, level}));
-    if (config) levelConfigDict.emplace(key, config);
+    levelConfigDict.emplace(key, config);  // a miss too, as null: the disk is read once
     return config;
 }
 

@@ -28,12 +28,13 @@ std::shared_ptr<MonsterConfig> MonsterConfigMgr::GetMonsterConfigById(int id) {
     } else {
         config = ConfigUtil::LoadRecord<MonsterConfig>(
             Format("{0}{1}", {ConfigPathConfig::MONSTER_PATH, std::to_string(id)}));
-        if (!config) {
-            DebugLogUtil::LogError(Format("monster config: {0} == null", {std::to_string(id)}));
-            return nullptr;
-        }
-        InitMonsterConfigbyMonsterModelConfig(config);
+        if (config) InitMonsterConfigbyMonsterModelConfig(config);
+        // A miss is kept too (as null), so a missing id does not read the disk on every call.
         monsterConfigDict.emplace(id, config);
+    }
+    if (!config) {
+        DebugLogUtil::LogError(Format("monster config: {0} == null", {std::to_string(id)}));
+        return nullptr;
     }
     return config->Clone();
 }
