@@ -66,8 +66,8 @@ void BM_UiIdleFrameWithPointer(benchmark::State& state) {
 BENCHMARK(BM_UiIdleFrameWithPointer)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // One label's text changes every frame; the two strings are made up front.
-void BM_UiOneTextChangesPerFrame(benchmark::State& state) {
-    UiScene scene(static_cast<int>(state.range(0)));
+void OneTextChangesPerFrame(benchmark::State& state, bool inList) {
+    UiScene scene(static_cast<int>(state.range(0)), inList);
     const std::string texts[2] = {"确定", "取消"};
     int frame = 0;
     BENCH_COUNT_ALLOCS(state, {
@@ -75,6 +75,10 @@ void BM_UiOneTextChangesPerFrame(benchmark::State& state) {
         ++frame;
         scene.engine.Step(1.0f / 60);
     });
+}
+
+void BM_UiOneTextChangesPerFrame(benchmark::State& state) {
+    OneTextChangesPerFrame(state, false);
     state.counters["buttons"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_UiOneTextChangesPerFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -86,16 +90,7 @@ void BM_UiIdleList(benchmark::State& state) {
 }
 BENCHMARK(BM_UiIdleList)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-void BM_UiOneListTextChangesPerFrame(benchmark::State& state) {
-    UiScene scene(static_cast<int>(state.range(0)), true);
-    const std::string texts[2] = {"确定", "取消"};
-    int frame = 0;
-    BENCH_COUNT_ALLOCS(state, {
-        scene.labels[frame % scene.labels.size()]->text = texts[frame & 1];
-        ++frame;
-        scene.engine.Step(1.0f / 60);
-    });
-}
+void BM_UiOneListTextChangesPerFrame(benchmark::State& state) { OneTextChangesPerFrame(state, true); }
 BENCHMARK(BM_UiOneListTextChangesPerFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

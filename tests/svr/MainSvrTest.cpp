@@ -12,6 +12,7 @@
 #include "data/svr/OfflineEarnSvr.h"
 #include "data/svr/RedPointSvr.h"
 #include "data/svr/ShopSvr.h"
+#include "data/svr/SvrStore.h"
 #include "data/svr/TutorialSvr.h"
 #include "data/svr/UserSvr.h"
 #include "foundation/GameEvent.h"
@@ -21,18 +22,6 @@ namespace game::test {
 namespace {
 
 using nlohmann::ordered_json;
-
-const std::vector<std::string>& AllSavePaths() {
-    static const std::vector<std::string> paths = {
-        SaveDataPath::USER_DATA_SAVE_PATH,           SaveDataPath::USER_EQ_DATA_SAVE_PATH,
-        SaveDataPath::USER_LEVEL_DATA_SAVE_PATH,     SaveDataPath::USER_ITEM_SVR_DATA_SAVE_PATH,
-        SaveDataPath::USER_OFF_LINE_EARN_DATA_SAVE_PATH, SaveDataPath::USER_MAIN_TASK_DATA_SAVE_PATH,
-        SaveDataPath::USER_ENTRUST_Data_SAVE_PATH,   SaveDataPath::USER_SHOP_DATA_SAVE_PATH,
-        SaveDataPath::USER_RED_POINT_DATA_SAVE_PATH, SaveDataPath::USER_BATTLE_DATA_SAVE_PATH,
-        SaveDataPath::USER_TUTORIAL_DATA_SAVE_PATH,
-    };
-    return paths;
-}
 
 // The JSON of a save file, after its byte-order mark.
 ordered_json ReadSave(const fs::path& p) {
@@ -99,7 +88,7 @@ TEST_F(MainSvrTest, FirstRunStartsANewGame) {
 
 TEST_F(MainSvrTest, StartUpWritesEveryFileOnce) {
     MainSvr::instance().Init();
-    for (const auto& path : AllSavePaths()) EXPECT_TRUE(fs::exists(FileOf(path))) << path;
+    for (const auto& path : SvrStore::RecordPaths()) EXPECT_TRUE(fs::exists(FileOf(path))) << path;
     size_t files = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(SvrDir())) ++files;
     EXPECT_EQ(files, 11u);
