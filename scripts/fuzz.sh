@@ -32,12 +32,14 @@ for t in "${targets[@]}"; do
 done
 
 failed=0
+passed=0
 for i in "${!targets[@]}"; do
   t=${targets[$i]}
   if wait "${pids[$i]}"; then
+    passed=$((passed + 1))
     echo "fuzz $t: ok, $(grep -E '^Done [0-9]+ runs' "$work/$t/log" | tail -1)"
   else
-    failed=1
+    failed=$((failed + 1))
     echo "fuzz $t: FAILED" >&2
     grep -E -A25 '^==[0-9]+==ERROR|runtime error|fuzz check failed|ALARM|out-of-memory' "$work/$t/log" | head -60 >&2 || tail -40 "$work/$t/log" >&2
     if compgen -G "$work/$t/artifacts/*" >/dev/null; then
@@ -47,4 +49,5 @@ for i in "${!targets[@]}"; do
     fi
   fi
 done
-exit "$failed"
+echo "fuzz: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
