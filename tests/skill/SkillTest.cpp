@@ -7,7 +7,9 @@
 
 #include "../role/RoleFixture.h"
 #include "battle/skill/SkillCtrlBase.h"
+#include "battle/skill/SkillEffectBase.h"
 #include "battle/skill/SkillEffectMgr.h"
+#include "platform/render/ParticleSystem.h"
 #include "framework/ObjMgr.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -173,7 +175,9 @@ TEST_F(SkillTest, NormalAttackCritAndDodgeTable) {
         EXPECT_EQ(sounds, row.lands ? 1 : 0);
         // The effect sees the record after the target's Hit applied the 0.9..1 spread.
         const float expected = row.crit ? 20 : 10;
-        if (row.lands) EXPECT_TRUE(effects[0].damage >= expected * 0.9f - 1e-4f && effects[0].damage <= expected);
+        if (row.lands) {
+            EXPECT_TRUE(effects[0].damage >= expected * 0.9f - 1e-4f && effects[0].damage <= expected);
+        }
         hero->RemoveNormalAtkAfterListener(&after);
         platform::Destroy(hero->GetGameObject());
         platform::Destroy(monster->GetGameObject());
@@ -399,10 +403,12 @@ TEST_F(SkillTest, AreaSkillHitsOnItsIntervalAndCompletes) {
         hero->roleAnimListener->DoCallBack1();
         const float evt = platform::Time::TimeSinceStart();
         host.Step();
-        if (row.times == 0) EXPECT_FALSE(ctrl->GetGameObject()->ActiveSelf());
+        if (row.times == 0) {
+            EXPECT_FALSE(ctrl->GetGameObject()->ActiveSelf());
+        }
         host.RunSeconds(2);
         EXPECT_EQ(ctrl->hits, row.hits);
-        if (row.hits == 3) {
+        if (row.hits == 3) {  // one frame, 0.5 s and 1.0 s after "Evt1"
             EXPECT_NEAR(ctrl->hitAt[1] - evt, 0.5f, 0.05f);
             EXPECT_NEAR(ctrl->hitAt[2] - evt, 1.0f, 0.05f);
         }
@@ -438,6 +444,30 @@ TEST_F(SkillTest, LastingSkillEndsItsDurationAfterEvt1) {
     EXPECT_TRUE(ctrl->GetGameObject()->ActiveSelf());
     host.RunSeconds(0.2f);
     EXPECT_FALSE(ctrl->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(SkillTest, OlderSlashEffectFacesItsSideAndStopsOnce) {
+    SkillRole* hero = Make("hero", CampEnum::Justice, 5);
+    platform::GameObject* go = platform::GameObject::Create("pikan");
+    platform::GameObject* child = platform::GameObject::Create("fx", go->GetTransform());
+    auto* effect = go->AddComponent<SkillEffect_PikanJianqi>();
+    effect->fx = child->AddComponent<platform::ParticleSystem>();
+    auto record = std::make_shared<SkillData>();
+    record->isFlipX = true;
+    effect->UpdateData(record, hero, hero->roleAnimListener);
+    EXPECT_FLOAT_EQ(child->GetTransform()->LocalScale().x, -1);
+    hero->roleAnimListener->DoCallBack1();
+    EXPECT_FLOAT_EQ(child->GetTransform()->Position().x, 3.3f);
+    EXPECT_TRUE(effect->fx->IsPlaying());
+    effect->Stop();
+    EXPECT_TRUE(effect->skillHasFinish);
+    EXPECT_TRUE(go->IsDestroying());
+    effect->Stop();  // the 0.7 s stop finds it finished
+    host.Step();
+
+    auto* instant = platform::GameObject::Create("instant")->AddComponent<SkillEffect_InstantNoEffectSkillEffect>();
+    instant->UpdateData(std::make_shared<SkillData>(), hero, hero->roleAnimListener);
+    EXPECT_TRUE(log.Contains("release SkillEffect_InstantNoEffectSkillEffect error, no skill effect"));
 }
 
 }  // namespace
