@@ -470,5 +470,51 @@ TEST_F(SkillTest, OlderSlashEffectFacesItsSideAndStopsOnce) {
     EXPECT_TRUE(log.Contains("release SkillEffect_InstantNoEffectSkillEffect error, no skill effect"));
 }
 
+TEST_F(SkillTest, StopReturnsToThePoolWithoutCompleting) {
+    SkillRole* hero = Make("hero", CampEnum::Justice, 0);
+    auto* ctrl = service->GetSkillCtrl(Skill("probe_active"), hero, false);
+    int callerRuns = 0, completes = 0, clears = 0;
+    ctrl->skillCompleteEvent.AddListener(this, "c", [&] { ++completes; });
+    ctrl->skillClearEvent.AddListener(this, "c", [&] { ++clears; });
+    ctrl->StartSkill([&] { ++callerRuns; });
+    ctrl->Stop();
+    EXPECT_FALSE(ctrl->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(callerRuns + completes, 0);
+    EXPECT_EQ(clears, 1);
+    // Its animation end after the stop finds it already back: no second return to the pool.
+    log.Clear();
+    platform::Destroy(ctrl->GetGameObject());
+    ctrl->Stop();
+    EXPECT_EQ(clears, 2);
+    EXPECT_FALSE(log.Contains("obj not in list!"));
+}
+
+TEST_F(SkillTest, ControlEffectsAndTheValueFormOfSkillDamage) {
+    SkillRole* hero = Make("hero", CampEnum::Justice, 0);
+    Store(hero).curCritDamageRate = 2;
+    std::vector<RoleBase*> targets{Make("a", CampEnum::Evil, 1), Make("b", CampEnum::Evil, 2)};
+    struct Row {
+        ControlType type;
+        SkillEffectType effect;
+        bool applies;
+    };
+    for (const Row& row : {Row{ControlType::Dizzy, SkillEffectType::Dizzy, true},
+                           Row{ControlType::StrikeFlyBySpeed, SkillEffectType::StikeFlyBySpeed, true},
+                           Row{ControlType::PushBack, SkillEffectType::Dizzy, false}}) {
+        for (RoleBase* t : targets) t->curControlEffectData = {};
+        SkillEffectMgr::ProcessControlEffect(row.type, 1.5f, hero, targets, 4);
+        for (RoleBase* t : targets) {
+            EXPECT_EQ(t->curControlEffectData.duration == 1.5f, row.applies) << EnumName(row.type);
+            if (row.applies) {
+                EXPECT_EQ(t->curControlEffectData.skillEffectType, row.effect);
+            }
+        }
+    }
+    SkillEffectMgr::ProcessSkillDamage(10, true, hero, targets);
+    ASSERT_EQ(effects.size(), 2u);
+    for (const HitData& e : effects) EXPECT_TRUE(e.originDamage == 20 && e.isCrit);
+    EXPECT_EQ(sounds, 1);
+}
+
 }  // namespace
 }  // namespace game
