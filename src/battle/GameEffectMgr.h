@@ -36,6 +36,14 @@ public:
     static void PlayTreatNumEffect(platform::Vec3 position, float value) {
         if (onTreatNum) onTreatNum(position, value);
     }
+    static inline std::function<void(const HitData&)> onBeHitEffect;
+    static inline std::function<void(platform::Vec3)> onReleaseFlash;
+    static void PlayBeHitEffect(const HitData& hitData) {
+        if (onBeHitEffect) onBeHitEffect(hitData);
+    }
+    static void PlayRoleReleaseSkillFlashLight(platform::Vec3 position) {
+        if (onReleaseFlash) onReleaseFlash(position);
+    }
     // The bubble over the role, or none; `complete` runs when it hides by itself.
     static std::shared_ptr<BattleRoleWord> ShowRoleWord(const std::string& content, RoleBase* role, float duration,
                                                         Action complete) {

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "../config/ConfigTestSupport.h"
+#include "battle/skill/SkillCtrlTemplates.h"
 #include "data/config/BuffConfigMgr.h"
 #include "data/config/ChestConfigMgr.h"
 #include "data/config/ConfigUtil.h"
@@ -511,6 +513,41 @@ TEST_F(Content, SkillsReadTheValuesTheirControllerClassReads) {
         const KeyClass* k = FindKey(data->skillConfig->key);
         f.Check(k && k->kind == Kind::Passive, Path("skill_config", id), "key", "is not a passive controller");
     }
+    ExpectClean();
+}
+
+// Every key the content names either has its controller template, carrying the class of the
+// key table, or waits for that class; the waiting keys are listed so the gap stays visible.
+TEST_F(Content, EverySkillKeyHasItsTemplateOrWaitsForItsClass) {
+    std::set<std::string> keys;
+    for (int id : IdsInFolder("Config/skill_config"))
+        if (auto s = Skill(id); s && s->key != "empty") keys.insert(s->key);
+    ASSERT_FALSE(keys.empty());
+    const auto& registered = SkillCtrlTemplates::Registered();
+    std::vector<std::string> waiting;
+    for (const std::string& key : keys) {
+        const KeyClass* k = FindKey(key);
+        if (!k) continue;  // reported by the key-table test above
+        const std::string path = "Prefab/SkillCtrl/Skill_" + key;
+        auto it = registered.find(key);
+        if (it == registered.end()) {
+            f.Check(platform::Resources::LoadTemplate(path) == nullptr, path, "(template)",
+                    "exists without a registered controller class");
+            waiting.push_back(key + " -> " + k->className);
+            continue;
+        }
+        f.Check(it->second == k->className, path, "(template)",
+                "carries " + it->second + ", the key table names " + k->className);
+        f.Check(platform::Resources::LoadTemplate(path) != nullptr, path, "(template)", "is not registered");
+    }
+    for (const auto& [key, className] : registered)
+        f.Check(FindKey(key) != nullptr, "Prefab/SkillCtrl/Skill_" + key, "(template)",
+                "serves a key the key table does not know (" + className + ")");
+    std::string list;
+    for (const auto& w : waiting) list += "\n  " + w;
+    if (!waiting.empty())
+        std::cout << waiting.size() << " skill keys wait for their controller class:" << list << std::endl;
+    RecordProperty("skillKeysWaitingForTheirClass", static_cast<int>(waiting.size()));
     ExpectClean();
 }
 

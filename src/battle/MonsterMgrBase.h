@@ -1,0 +1,45 @@
+#pragma once
+// The registry of the battle's live monsters: spawns them, drives each once a frame and answers
+// which monster is in reach and which is closest. The level's generators plug in later.
+#include <memory>
+#include <vector>
+
+#include "foundation/CoreEnums.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Component.h"
+
+namespace game {
+
+class MonsterBase;
+struct MonsterRoleData;
+
+class MonsterMgrBase : public platform::Component {
+public:
+    static inline MonsterMgrBase* instance = nullptr;
+
+    platform::Ref<platform::Transform> contanier;
+    std::vector<platform::Ref<MonsterBase>> monsterList;  // spawn order
+    float monsterInitY = -0.3f;
+
+    void Init() {}
+    // Spawns under `contanier` at pos; the camp is the monsters' whatever is asked (UpdateData).
+    MonsterBase* CreateOneMonster(std::shared_ptr<MonsterRoleData> monsterData, platform::Vec3 pos, CampEnum camp);
+    std::shared_ptr<const platform::TemplateAsset> LoadMonsterByMonsterData(const MonsterRoleData& monsterData) const;
+    // The most recently spawned monster in reach.
+    MonsterBase* GetMonsterByDistance(float x, float bodyHalfWidth, float length) const;
+    // Smallest x; on equal x the one spawned first.
+    MonsterBase* GetClosestMonster() const;
+    // Raises GameEvent::MonsterDie, then forgets the monster.
+    void OnMonsterDie(MonsterBase* monster);
+
+protected:
+    void Awake() override { instance = this; }
+    void Update() override;
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+};
+
+}  // namespace game
