@@ -1,6 +1,8 @@
 // Bullets and fly props against real trigger colliders, stepped through the engine's frames.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,8 @@
 #include "battle/FlyPropMgr.h"
 #include "battle/skill/FlyProp.h"
 #include "battle/skill/NormalBullet.h"
+#include "data/config/SkillConfigExpond.h"
+#include "data/config/SkillConfigMgr.h"
 #include "framework/BulletMgr.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider2D.h"
@@ -99,6 +103,23 @@ TEST_F(ProjectileTest, FlightCoversMaxDistancePlusThreeInMaxDistanceOverSpeed) {
     bullet->maxDistanceEvent.RemoveListener(this, "max");
 }
 
+TEST_F(ProjectileTest, PauseHoldsAFlightWhereItIs) {
+    NormalBullet* bullet = TakeBullet();
+    int overs = 0;
+    bullet->Shoot({10, 0, 0}, 2, true, CampEnum::Evil, 4, "arrow1");
+    bullet->BindBulletOverEvent([&](BulletBase*) { ++overs; });
+    host.RunSeconds(1);
+    float heldAt = bullet->GetTransform()->Position().x;
+    platform::Time::SetTimeScale(0);
+    host.RunSeconds(3);
+    EXPECT_FLOAT_EQ(bullet->GetTransform()->Position().x, heldAt);
+    EXPECT_EQ(overs, 0);
+    platform::Time::SetTimeScale(1);
+    host.RunSeconds(1.1);
+    EXPECT_EQ(overs, 1);
+    EXPECT_FLOAT_EQ(bullet->GetTransform()->Position().x, 3);
+}
+
 TEST_F(ProjectileTest, ContactsCountByTargetCampTagAndRole) {
     struct Case {
         CampEnum target;
@@ -144,25 +165,38 @@ TEST_F(ProjectileTest, SecondContactOfAFlightArrivesWithTheFirstTouchFlagSet) {
     EXPECT_EQ(seen, (std::vector<std::pair<std::string, bool>>{{"near", false}, {"far", true}}));
 }
 
-TEST_F(ProjectileTest, BulletCompletedByTwoContactsInOneStepEndsOnce) {
-    // Two monsters on the same spot: both contacts come in one physics step.
-    Body("a", 2, CampEnum::Evil, "Monster");
-    Body("b", 2, CampEnum::Evil, "Monster");
-    Body("c", 2.2f, CampEnum::Evil, "Monster");
-    NormalBullet* bullet = TakeBullet();
-    int touches = 0, overs = 0;
-    bullet->Shoot({0, 0, 0}, 10, false, CampEnum::Evil, 6, "arrow1");
-    bullet->BindTouchEnemyEvent([&](BulletBase* b, RoleBase*) {
-        ++touches;
-        b->Complete();
-    });
-    bullet->BindBulletOverEvent([&](BulletBase*) { ++overs; });
-    platform::LogCapture log;
-    host.Step(60);
-    EXPECT_EQ(touches, 1) << "no contact after the flight's end";
-    EXPECT_EQ(overs, 1);
-    EXPECT_EQ(log.CountContaining("obj not in list!"), 0);
-    EXPECT_EQ(bulletMgr->dict.at("arrow1")->freeObjList.size(), 1u);
+TEST_F(ProjectileTest, AFlightEndsOnceHoweverManyTimesItIsCompleted) {
+    enum class Way { TwoContactsInOneStep, TwiceInOneListener, AgainFromTheOverListener, AfterTheFlightEnded };
+    for (Way way : {Way::TwoContactsInOneStep, Way::TwiceInOneListener, Way::AgainFromTheOverListener,
+                    Way::AfterTheFlightEnded}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        // Monsters on one spot, so that their contacts come in one physics step.
+        std::vector<TestRole*> monsters = {Body("a", 2, CampEnum::Evil, "Monster"), Body("b", 2, CampEnum::Evil, "Monster"),
+                                           Body("c", 2.2f, CampEnum::Evil, "Monster")};
+        NormalBullet* bullet = TakeBullet();
+        int touches = 0, overs = 0;
+        bool complete = way != Way::AfterTheFlightEnded;
+        bullet->Shoot({0, 0, 0}, 10, !complete, CampEnum::Evil, complete ? 6 : 1, "arrow1");
+        bullet->BindTouchEnemyEvent([&](BulletBase* b, RoleBase*) {
+            ++touches;
+            if (!complete) return;
+            b->Complete();
+            if (way == Way::TwiceInOneListener) b->Complete();
+        });
+        bullet->BindBulletOverEvent([&](BulletBase* b) {
+            ++overs;
+            if (way == Way::AgainFromTheOverListener) b->Complete();
+        });
+        platform::LogCapture log;
+        host.Step(60);
+        if (way == Way::AfterTheFlightEnded) bullet->Complete();
+        EXPECT_EQ(touches, complete ? 1 : 0) << "no contact after the flight's end";
+        EXPECT_EQ(overs, 1);
+        EXPECT_EQ(log.CountContaining("obj not in list!"), 0);
+        EXPECT_EQ(bulletMgr->dict.at("arrow1")->freeObjList.size(), 1u);
+        for (TestRole* m : monsters) platform::Destroy(m->GetGameObject());
+        host.Step();
+    }
 }
 
 TEST_F(ProjectileTest, SpeedZeroOrBelowIsRefusedAndTheFlightEndsNextFrame) {
@@ -183,13 +217,25 @@ TEST_F(ProjectileTest, SpeedZeroOrBelowIsRefusedAndTheFlightEndsNextFrame) {
     }
 }
 
-TEST_F(ProjectileTest, EveryRangedSkillEffectHasABulletTemplate) {
-    for (const char* key : {"Arrow1", "arrow1", "stone1", "stone2", "shadow_bolt", "shadow_fireball"}) {
+TEST_F(ProjectileTest, EveryRangedSkillOfTheContentFindsItsOwnBulletTemplate) {
+    // The classes that shoot bullets, and the effect name each skill of theirs asks the pool for.
+    const std::set<std::string> rangedKeys = {"far_normal_atk_base", "bow_normal_atk", "monster_far_single_atk2",
+                                              "monster_far_single_atk_skill1", "monster_far_normal_atk"};
+    std::set<std::string> effects = {BulletMgr::kDefaultBullet};
+    for (const auto& file : std::filesystem::directory_iterator(std::string(GAME_SOURCE_ASSETS_DIR) + "/Config/skill_config")) {
+        auto config = SkillConfigMgr::instance().GetSkillConfigById(std::stoi(file.path().stem().string()));
+        ASSERT_TRUE(config) << file.path();
+        if (rangedKeys.count(config->key)) effects.insert(SkillConfigExpond::GetFirstEffect(*config));
+    }
+    EXPECT_GE(effects.size(), 6u) << "the default and the five ranged effects of the content";
+    for (const std::string& key : effects) {
         SCOPED_TRACE(key);
+        EXPECT_FALSE(key.empty());
         platform::LogCapture log;
         platform::GameObject* go = bulletMgr->GetBulletBySkillEffect(key);
         ASSERT_TRUE(go);
         EXPECT_FALSE(log.Contains("get bullet fail"));
+        EXPECT_TRUE(bulletMgr->dict.count(key)) << "its own pool, not the default's";
         EXPECT_TRUE(go->GetComponent<NormalBullet>());
         auto* box = go->GetComponent<platform::BoxCollider2D>();
         ASSERT_TRUE(box);

@@ -10,6 +10,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Templates.h"
+#include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
 
@@ -27,7 +28,13 @@ void NormalBullet::StartFly() {
         return;
     }
     tweener = platform::Tweens::MoveX(GetTransform(), GetFinalXByMaxDistance(maxFlyDistance), maxFlyDistance / flySpeed)
+                  .SetTimeScale(platform::Time::TimeScale())
                   .OnComplete([this] { ReachMaxDistance(); });
+}
+
+void NormalBullet::Update() {
+    // A bullet flying on through a pause would pass its targets with no physics step to meet them.
+    if (tweener.IsActive()) tweener.SetTimeScale(platform::Time::TimeScale());
 }
 
 void NormalBullet::ReachMaxDistance() {
