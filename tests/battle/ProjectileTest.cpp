@@ -284,9 +284,11 @@ TEST_F(ProjectileTest, FlyPropWithNegativeMaximumWaitsOutAPause) {
     EXPECT_FLOAT_EQ(go->GetTransform()->Position().x, 1);
     EXPECT_EQ(flyPropMgr->curFlyPropList.size(), 1u);
     platform::Time::SetTimeScale(1);
+    platform::Ref<FlyProp> ref = prop;
     host.Step();
-    EXPECT_TRUE(prop->hasStop);
+    EXPECT_FALSE(ref) << "stopped and removed at its first frame with time";
     EXPECT_FALSE(go->ActiveSelf());
+    EXPECT_TRUE(flyPropMgr->curFlyPropList.empty());
 }
 
 TEST_F(ProjectileTest, FlyPropReportsEveryContactOfItsCampUntilItStops) {
