@@ -11,6 +11,8 @@
 #include "battle/GamePrefab.h"
 #include "data/model/RoleData.h"
 #include "framework/MainMgr.h"
+#include "framework/WindowMgr.h"
+#include "platform/ui/Canvas.h"
 #include "platform/host/TestHost.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/Camera.h"
@@ -104,6 +106,13 @@ TEST_F(CameraMgrTest, SizeShowsSevenAndAHalfUnitsAcrossAndTheAppFitsThroughIt) {
     mgr->SetUiCameraPosToTopCamera();
     EXPECT_FLOAT_EQ(mgr->UICamera->GetTransform()->Position().x, 4);
     EXPECT_FLOAT_EQ(mgr->UICamera->GetTransform()->Position().y, 1);
+}
+
+TEST_F(CameraMgrTest, InitHandsTheTopCameraToTheWindowCanvas) {
+    WindowMgr* windows = WindowMgr::CreateWindowCanvas(nullptr);
+    mgr->Init();
+    EXPECT_EQ(windows->canvas->worldCamera.Get(), mgr->TopCamera.Get());
+    EXPECT_EQ(windows->canvas->sortingLayerName, "Window");
 }
 
 TEST(CallRoleMgrTest, SummonsAtTheSpawnHeightPlusTheOffset) {
