@@ -1,5 +1,6 @@
 #include "framework/MainMgr.h"
 
+#include "battle/CameraMgr.h"
 #include "battle/GameEffectMgr.h"
 #include "data/config/MainConfigMgr.h"
 #include "data/svr/MainSvr.h"
@@ -81,7 +82,11 @@ void MainMgr::PauseGame() { platform::Time::SetTimeScale(0); }
 void MainMgr::ResumeGame() { platform::Time::SetTimeScale(1); }
 
 void MainMgr::ResetCamera() {
-    // The battle camera manager (CameraMgr.instance) takes over the fitting in battle once it exists.
+    // In battle the camera manager fits its three cameras itself.
+    if (CameraMgr::instance) {
+        CameraMgr::instance->ResetCamera();
+        return;
+    }
     platform::Camera* cam = platform::Camera::Main();
     if (!cam) {
         Log::Warning("ResetCamera: no main camera");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../role/RoleFixture.h"
+#include "battle/CallRoleMgr.h"
 #include "battle/MonsterMgrBase.h"
 #include "battle/monster/MonsterBase.h"
 #include "foundation/GameEvent.h"
@@ -72,6 +73,19 @@ TEST_F(MonsterMgrTest, SpawnPlacesSortsAndTakesTheMonstersSide) {
     EXPECT_EQ(m->camp, CampEnum::Evil);
     EXPECT_TRUE(m->monsterData);
     ASSERT_EQ(mgr->monsterList.size(), 1u);
+}
+
+TEST_F(MonsterMgrTest, ASummonSpawnsThroughTheRegistryAtTheSpawnHeightPlusTheOffset) {
+    auto* summons = platform::GameObject::Create("CallRoleMgr")->AddComponent<CallRoleMgr>();
+    EXPECT_EQ(CallRoleMgr::instance, summons);
+    auto data = std::make_shared<MonsterRoleData>();
+    data->monsterIcon = "SkillTestMonster";
+    summons->CallRole(data, 6.5f, 0.2f, CampEnum::Justice);
+    ASSERT_EQ(mgr->monsterList.size(), 1u);
+    const platform::Vec3 pos = mgr->monsterList[0].Get()->GetTransform()->Position();
+    EXPECT_FLOAT_EQ(pos.x, 6.5f);
+    EXPECT_FLOAT_EQ(pos.y, -0.3f + 0.2f);
+    EXPECT_FLOAT_EQ(pos.z, 0);
 }
 
 TEST_F(MonsterMgrTest, QueriesBreakTiesOppositeWays) {

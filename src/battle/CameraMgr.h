@@ -1,0 +1,44 @@
+#pragma once
+// The battle's three cameras and how they follow the hero. Sits on the main camera's own object:
+// the follow rule reads this object's position as the camera's.
+#include <functional>
+
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+class Camera;
+}
+
+namespace game {
+
+class CameraMgr : public platform::Component {
+public:
+    static inline CameraMgr* instance = nullptr;
+    // The background's scroll (BgMainMgr.OnCameraMove): the camera position and how far it moved.
+    static inline std::function<void(platform::Vec3 cameraPos, float delta)> onCameraMove;
+
+    CameraMgr() { SetWantsUpdate(false); }
+
+    platform::Ref<platform::Camera> mainCamera;
+    platform::Ref<platform::Camera> UICamera;
+    platform::Ref<platform::Camera> TopCamera;
+    float lastX = 0;
+
+    // Hands the top camera to the window canvas.
+    void Init();
+    // Called by the hero in every frame it moves.
+    void OnHeroMove(platform::Vec3 heroPos);
+    // 7.5 world units across whatever the screen's shape.
+    void ResetCamera();
+    void SetUiCameraPosToTopCamera();
+
+protected:
+    void Awake() override { instance = this; }
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+};
+
+}  // namespace game
