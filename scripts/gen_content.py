@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the game's content: the configuration tables under assets/Config/ and the placeholder
-pictures (manifests and atlases) under assets/Texture/ and assets/Atlas/.
+"""Writes the game's content: the configuration tables under assets/Config/, the placeholder
+pictures (manifests and atlases) under assets/Texture/ and assets/Atlas/, and the skeleton data of
+the hero and the monsters under assets/Skeleton/ (through gen_skeletons.py).
 
 The tables below are the content. Edit them here and run
 
@@ -17,6 +18,10 @@ import json
 import math
 import os
 import shutil
+import sys
+
+sys.dont_write_bytecode = True  # no __pycache__ beside the scripts
+import gen_skeletons  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -228,26 +233,27 @@ skill(30404, "猛扑", "monster_close_single_atk_skill1", [P(180), A(AD), D(1)],
       condition="1,2.5,0.5,1", sing_time=0.6, sing_word="哼哧！", effect="PounceDust", **MON)
 skill(30405, "乱爪", "monster_common_multi_atk", [F(3.9), A(AD), P(60), D(1)],
       "疯狂挥爪三次，每次造成({1}*{2})点{3}伤害。", "乱爪", 8, tag="攻击", icon="skill_frenzy_claw",
-      condition="1,2,0,1", sing_time=0.5, sing_word="撕碎你！", **MON)
+      condition="1,2,0,1", sing_time=0.5, sing_word="撕碎你！", **dict(MON, monster_anim=["skill_flurry"]))
 skill(30406, "眩晕飞石", "monster_far_single_atk2", [P(120), A(AD), D(1), P(7), P(9), P(1)],
       "掷出沉重的飞石，造成({1}*{0})点{2}伤害并使目标眩晕。", "眩晕飞石", 9, tag="攻击·眩晕",
       icon="skill_stun_stone", condition="1,6,1,1", sing_time=0.8, sing_word="看招！", effect="stone2", **MON)
 skill(30407, "暗影火球", "monster_far_single_atk_skill1", [P(160), A(AP), D(2), F(7), F(8)],
       "凝聚暗影火球，造成({1}*{0})点{2}伤害。", "暗影火球", 8, tag="攻击", icon="skill_shadow_fireball",
       condition="1,6,0.5,1", sing_time=1.2, sing_word="暗影，吞噬他！", effect="shadow_fireball", **MON)
-skill(30408, "野猪王冲顶", "monster_pig_boss_double_atk", [E(0), A(AD), P(150), P(180)],
-      "连续两次冲顶，分别造成({1}*{2})和({1}*{3})点伤害。", "野猪王冲顶", 10, tag="攻击",
+# The damage type of both hits sits at position 0; position 3 is the second hit's percentage.
+skill(30408, "野猪王冲顶", "monster_pig_boss_double_atk", [D(1), A(AD), P(150), P(180)],
+      "连续两次冲顶，分别造成({1}*{2})和({1}*{3})点{0}伤害。", "野猪王冲顶", 10, tag="攻击",
       icon="skill_boar_king", condition="1,2.5,0,1", sing_time=1.0, sing_no_break=True,
-      sing_word="给我倒下！", **MON)
+      sing_word="给我倒下！", **dict(MON, monster_anim=["skill_double"]))
 skill(30409, "巨熊三连击", "monster_boss_bear_triple_hit", [D(1), A(AD), P(120), P(140), P(180)],
       "三连熊掌，分别造成({1}*{2})、({1}*{3})、({1}*{4})点{0}伤害。", "巨熊三连击", 12, tag="攻击",
       icon="skill_bear_king", condition="1,2.5,0,1", sing_time=1.2, sing_no_break=True,
-      sing_word="熊掌之下，无人生还！", **MON)
+      sing_word="熊掌之下，无人生还！", **dict(MON, monster_anim=["skill_triple"]))
 skill(30410, "蛮牛冲锋", "monster_charge",
       [P(200), F(5), F(20), A(AD), P(150), D(1), F(2), A(MAXHP), P(10), F(3)],
       "低头冲锋{1}米，撞上目标造成{2}+({3}*{4})点伤害并将其撞退{6}米。", "蛮牛冲锋", 10, tag="位移·击退",
       icon="skill_bull_charge", condition="1,6,1,1", sing_time=1.0, sing_word="哞——让开！",
-      effect="charge_dust", **MON)
+      effect="charge_dust", **dict(MON, monster_anim=["charge"]))
 skill(30411, "亡灵召唤", "call_role", [F(2), P(20), P(40), P(50), F(18010), F(18003)],
       "召唤{0}名骷髅仆从助战。", "亡灵召唤", 15, tag="召唤", icon="skill_summon", condition="2,0.7,0,1",
       sing_time=1.5, sing_no_break=True, sing_word="起来吧，我的仆从！", effect="summon_smoke", **MON)
@@ -294,7 +300,7 @@ CHAIN_SKILLS = {
                                lambda l: [F(3.5), A(AP), P(lv(40, 8, l)), F(4 if l < 3 else 5), P(lv(10, 5, l))],
                                "寒雪覆盖前方{0}米，每秒对范围内的敌人造成({1}*{2})点法术伤害，共{3}次；结束时按总伤害的{4}回复生命，3级起每次命中都会回复。",
                                "寒雪每秒({1}*{2})点伤害，共{3}次"),
-    "triple_attack": ("三连矢", "攻击·击飞", "skill_triple_arrow", ["skill1"], "ArrowTrail", 6, 3,
+    "triple_attack": ("三连矢", "攻击·击飞", "skill_triple_arrow", ["shoot3"], "ArrowTrail", 6, 3,
                       lambda l: [D(1), A(AD), P(lv(80, 15, l)), P(lv(90, 15, l)), P(lv(100, 20, l)), F(6)],
                       "连射三支箭矢，分别造成({1}*{2})、({1}*{3})、({1}*{4})点{0}伤害并击飞敌人，射程{5}米；连续命中同一目标时伤害降低。",
                       "三箭共({1}*{2})+({1}*{3})+({1}*{4})点伤害"),
@@ -410,6 +416,8 @@ buff(80101, "力量提升", "物攻提高10%。", "buff_atk_up", 5, B_PROPERTY, 
 buff(80102, "寒冰屏障", "物防提高50%。", "buff_ice_barrier", 8, B_PROPERTY, 0, [A(ADDEF), P(50)])
 buff(81001, "护盾", "吸收最大生命20%的伤害。", "buff_shield", 6, B_SHIELD, 0, [A(MAXHP), P(20)])
 buff(81101, "坚韧护盾", "额外吸收最大生命10%的伤害。", "buff_shield_strong", 10, B_SHIELD, 0, [A(MAXHP), P(10)])
+# 82001 is the light-weapon passive's bleed (31001 gives it with its own damage and duration as custom
+# data); its values match the passive's, so a bleed given without custom data hurts the same.
 buff(82001, "流血", "每秒受到施加者物攻10%的伤害。", "buff_bleed", 3, B_PERSEC, 1, [A(AD), P(10)])
 buff(82002, "回春", "每秒回复施加者最大生命3%的生命。", "buff_regen", 5, B_PERSEC, 2, [A(MAXHP), P(3)])
 buff(82003, "中毒", "每秒受到施加者法攻12%的伤害。", "buff_poison", 4, B_PERSEC, 3, [A(AP), P(12)])
@@ -1240,10 +1248,12 @@ def main():
         with open(os.path.join(ASSETS, "Atlas", name + ".atlas.json"), "w", encoding="utf-8") as f:
             f.write(json.dumps(atlas(ids), ensure_ascii=False, indent=2))
             f.write("\n")
+    skeletons = gen_skeletons.write_all(ASSETS, skills, equipment, models, monsters)
     print("wrote %d tables: %d skills, %d buffs, %d equipment pieces (%d chains), %d models, %d monsters, "
-          "%d items, %d chests, %d stages, %d entrust stages, %d entrust tasks, %d main tasks"
+          "%d items, %d chests, %d stages, %d entrust stages, %d entrust tasks, %d main tasks; %d skeletons"
           % (len(written), len(skills), len(buffs), len(equipment), len(chains), len(models), len(monsters),
-             len(items), len(chests), len(levels), len(entrust_levels), len(entrust_tasks), len(main_tasks)))
+             len(items), len(chests), len(levels), len(entrust_levels), len(entrust_tasks), len(main_tasks),
+             skeletons))
 
 
 if __name__ == "__main__":

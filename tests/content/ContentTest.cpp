@@ -54,6 +54,7 @@
 #include "platform/core/AppPaths.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/skeleton/SkeletonData.h"
 
 namespace game::test {
 namespace {
@@ -137,7 +138,7 @@ const std::vector<KeyClass>& KeyTable() {
          {}, {}, 1, true},
         {"monster_far_single_atk_skill1", "SkillMonsterFarSingleAtkSkill1", Side::Monster, Kind::Active,
          "0P 1A 2D 3F 4F", {}, {}, 1, true},
-        {"monster_pig_boss_double_atk", "SkillMonsterPigBossDoubleAtk", Side::Monster, Kind::Active, "1A 2P 3PD"},
+        {"monster_pig_boss_double_atk", "SkillMonsterPigBossDoubleAtk", Side::Monster, Kind::Active, "0D 1A 2P 3P"},
         {"monster_boss_bear_triple_hit", "SkillMonsterBossBearTripleHit", Side::Monster, Kind::Active,
          "0D 1A 2P 3P 4P"},
         {"monster_close_normal_atk", "SkillMonsterCloseNormalAtk", Side::Monster, Kind::Normal, "0A 1P 2D"},
@@ -1540,6 +1541,206 @@ TEST_F(Content, FixedPicturesResolve) {
     for (const char* atlas : {"Atlas/weapon", "Atlas/sub_weapon"})
         f.Check(platform::Resources::LoadAtlas(atlas) != nullptr, std::string(atlas) + ".atlas", "(atlas)",
                 "does not load");
+    ExpectClean();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Skeletons: the hero's and every monster template's, read through the engine's loader
+// ---------------------------------------------------------------------------------------------
+
+const std::string kHeroSkeleton = "Skeleton/Hero";
+const std::string kMonsterSkeletonFolder = "Skeleton/Monster/";  // + monsterIcon
+
+// The events a class's hit steps wait for, per animation of the releaser's list (the last entry
+// holds for the later ones); a class not named here hits at "Evt1" of every animation it plays.
+const std::map<std::string, std::vector<std::string>, std::less<>>& EventNeeds() {
+    static const std::map<std::string, std::vector<std::string>, std::less<>> needs = {
+        // They act at the start, on contact or at the end of the animation
+        {"charge", {""}}, {"monster_charge", {""}}, {"charge1", {""}}, {"chuan_yun_bu", {""}},
+        {"shang_di_yi_qian", {""}}, {"bi_lin_du_zhen", {""}}, {"zhan_ge", {""}},
+        // One blow or shot per event
+        {"triple_attack", {"Evt1 Evt2 Evt3"}},
+        {"monster_pig_boss_double_atk", {"Evt1 Evt2"}},
+        {"monster_boss_bear_triple_hit", {"Evt1 Evt2 Evt3"}},
+        // "EarlyEnd" of the first two animations starts the next wind
+        {"si_wang_ru_feng", {"Evt1 EarlyEnd", "Evt1 EarlyEnd", "Evt1"}},
+        {"triple_sword_wind", {"Evt1 EarlyEnd", "Evt1 EarlyEnd", "Evt1"}},
+    };
+    return needs;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+const platform::EventData* FindEvent(const platform::AnimationData& a, std::string_view name) {
+    for (const auto& e : a.events)
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+class SkeletonContent : public EquipmentContent {
+protected:
+    std::shared_ptr<const platform::SkeletonData> LoadSkeleton(const std::string& path) {
+        auto d = platform::SkeletonData::Load(path);
+        bool ok = d && !d->IsPlaceholder();
+        f.Check(ok, path + ".skel.json", "(file)", "is missing or unreadable");
+        return ok ? d : nullptr;
+    }
+
+    // Every animation the skill plays exists on the skeleton and has the events its class waits for.
+    void CheckSkillAnims(const platform::SkeletonData& skel, const SkillConfig& s, bool hero) {
+        const auto& list = hero ? s.heroAnim : s.monsterAnim;
+        const KeyClass* k = FindKey(s.key);
+        std::string file = Path("skill_config", s.skillId), field = hero ? "heroAnim" : "monsterAnim";
+        std::vector<std::string> needs = {"Evt1"};
+        if (auto it = EventNeeds().find(s.key); it != EventNeeds().end()) needs = it->second;
+        if (!k || k->kind == Kind::Empty || k->kind == Kind::Passive) needs = {""};
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string where = field + "[" + std::to_string(i) + "]";
+            const platform::AnimationData* a = skel.FindAnimation(list[i]);
+            if (!f.Check(a != nullptr, file, where, "\"" + list[i] + "\" is no animation of " + skel.Path()))
+                continue;
+            for (const auto& e : Words(needs[std::min(i, needs.size() - 1)]))
+                f.Check(FindEvent(*a, e) != nullptr, file, where,
+                        skel.Path() + " \"" + list[i] + "\" has no \"" + e + "\", which " + s.key + " waits for");
+            if (s.key == "monster_common_multi_atk") {
+                // The hits follow "Evt1" 0.1 s apart and stop with the animation: all must fit.
+                int hits = static_cast<int>(SkillConfigExpond::GetFloatInValueList(s, 0));
+                const platform::EventData* e1 = FindEvent(*a, "Evt1");
+                f.Check(!e1 || a->duration - e1->time >= 0.1f * static_cast<float>(hits - 1) + 0.05f, file, where,
+                        skel.Path() + " \"" + list[i] + "\" ends before the " + std::to_string(hits) +
+                            " hits after its Evt1 are made");
+            }
+        }
+    }
+};
+
+TEST_F(SkeletonContent, EverySkeletonKeepsTheEventRulesAndDrawsFromItsAtlas) {
+    std::vector<std::string> paths = {kHeroSkeleton};
+    for (int id : IdsInFolder("Config/monster_model_config"))
+        if (auto m = MonsterModelConfigMgr::instance().GetMonsterModelConfigById(id))
+            paths.push_back(kMonsterSkeletonFolder + m->monsterIcon);
+    const std::vector<std::string> order = {"Evt1", "Evt2", "Evt3", "EarlyEnd"};
+    for (const auto& path : paths) {
+        auto skel = LoadSkeleton(path);
+        if (!skel) continue;
+        std::string file = path + ".skel.json";
+        f.Check(!skel->Animations().empty(), file, "animations", "is empty");
+        for (const auto& a : skel->Animations()) {
+            std::string field = "animations." + a.name;
+            f.Check(a.duration > 0, file, field, "has no duration");
+            // Sorted by time, the events come in the order Evt1, Evt2, Evt3, EarlyEnd, each once, a
+            // later one only after the earlier ones, all strictly inside the animation.
+            size_t next = 0;
+            for (const auto& e : a.events) {
+                auto it = std::find(order.begin(), order.end(), e.name);
+                if (!f.Check(it != order.end(), file, field, "event \"" + e.name + "\" is no event the roles relay"))
+                    continue;
+                size_t rank = static_cast<size_t>(it - order.begin());
+                f.Check(rank >= next && (rank == next || e.name == "EarlyEnd"), file, field,
+                        "event \"" + e.name + "\" is out of order, repeated or skips an earlier one");
+                next = rank + 1;
+                f.Check(e.time > 0 && e.time < a.duration, file, field,
+                        "event \"" + e.name + "\" at " + std::to_string(e.time) + " s is not inside the " +
+                            std::to_string(a.duration) + " s animation");
+            }
+        }
+        const auto& atlas = skel->Atlas();
+        auto drawable = [&](const std::string& field, const std::string& name) {
+            if (name.empty()) return;
+            f.Check(atlas && atlas->FindRegion(name), file, field, "\"" + name + "\" is no region of its atlas");
+        };
+        for (const auto& slot : skel->Slots()) drawable("slots." + slot.name, slot.attachment);
+        for (const auto& skin : skel->Skins())
+            for (const auto& [slot, att] : skin.attachments) {
+                f.Check(skel->FindSlotIndex(slot) >= 0, file, "skins." + skin.name, "names no slot \"" + slot + "\"");
+                drawable("skins." + skin.name + "." + slot, att);
+            }
+    }
+    ExpectClean();
+}
+
+TEST_F(SkeletonContent, TheHeroPlaysEverySkillAndWearsEveryPiece) {
+    auto hero = LoadSkeleton(kHeroSkeleton);
+    ASSERT_TRUE(hero) << f.Report();
+    std::string file = kHeroSkeleton + ".skel.json";
+    for (const char* slot : {"sword", "shield", "slash"})
+        f.Check(hero->FindSlotIndex(slot) >= 0, file, "slots", std::string("has no slot \"") + slot + "\"");
+    // The names the hero's states and look play by themselves
+    for (const char* name : {"1t_buff", "1t_dead", "1t_hit", "1t_idle", "1t_run", "1t_attack",
+                             "7shield_attack_fast_youxia", "3m_attack"})
+        f.Check(hero->FindAnimation(name) != nullptr, file, "animations", std::string("has no \"") + name + "\"");
+    for (int id : IdsInFolder("Config/skill_config"))
+        if (auto s = Skill(id)) CheckSkillAnims(*hero, *s, true);
+    // The weapon and sub-weapon pictures go into the slots, the armour is a skin
+    for (int id : IdsInFolder("Config/eq_config")) {
+        auto e = Eq(id);
+        if (!e) continue;
+        std::string eqFile = Path("eq_config", id);
+        switch (static_cast<int>(e->type)) {
+            case 1:
+                f.Check(RegionExists("Atlas/weapon", e->icon), eqFile, "icon", "\"" + e->icon + "\" is no region of Atlas/weapon");
+                break;
+            case 2:
+                f.Check(hero->FindSkin(e->icon) != nullptr, eqFile, "icon", "\"" + e->icon + "\" is no skin of " + file);
+                break;
+            case 3:
+                f.Check(RegionExists("Atlas/sub_weapon", e->icon), eqFile, "icon",
+                        "\"" + e->icon + "\" is no region of Atlas/sub_weapon");
+                break;
+            default:
+                break;
+        }
+    }
+    ExpectClean();
+}
+
+TEST_F(SkeletonContent, EveryMonsterTemplatePlaysItsStatesAndItsSkills) {
+    std::map<int, std::vector<int>> skillsOfModel;  // model -> every skill it or a monster of it can use
+    for (int id : IdsInFolder("Config/monster_config"))
+        if (auto m = Monster(id)) {
+            auto& list = skillsOfModel[m->modelId];
+            list.push_back(m->normalAtkSkillId);
+            list.insert(list.end(), m->activeSkillIdList.begin(), m->activeSkillIdList.end());
+        }
+    for (int id : IdsInFolder("Config/monster_model_config")) {
+        auto m = MonsterModelConfigMgr::instance().GetMonsterModelConfigById(id);
+        if (!m) continue;
+        auto skel = LoadSkeleton(kMonsterSkeletonFolder + m->monsterIcon);
+        if (!skel) continue;
+        for (const char* name : {"walk", "idle", "attack", "knockback", "defeated", "default"})
+            f.Check(skel->FindAnimation(name) != nullptr, skel->Path() + ".skel.json", "animations",
+                    std::string("has no \"") + name + "\" (model " + std::to_string(id) + ")");
+        auto& list = skillsOfModel[id];
+        list.insert(list.end(), {m->normalAtkSkillId, m->ctrlSkillId});
+        list.insert(list.end(), m->activeSkillIdList.begin(), m->activeSkillIdList.end());
+        list.insert(list.end(), m->passiveSkillIdList.begin(), m->passiveSkillIdList.end());
+        std::set<int> seen;
+        for (int sid : list)
+            if (sid != -1 && seen.insert(sid).second)
+                if (auto s = Skill(sid); s && s->skillId == sid) CheckSkillAnims(*skel, *s, false);
+    }
+    ExpectClean();
+}
+
+TEST_F(Content, TheLightPassiveBleedIsAPerSecondBloodBuffOfThePassivesValues) {
+    constexpr int kBleed = 82001, kLightPassive = 31001;
+    std::string file = Path("buff_config", kBleed);
+    auto b = BuffConfigMgr::instance().GetBuffConfigById(kBleed);
+    auto s = Skill(kLightPassive);
+    ASSERT_TRUE(b && b->id == kBleed) << file << " must exist";
+    ASSERT_TRUE(s && s->valueList.size() >= 3) << Path("skill_config", kLightPassive) << " must exist";
+    f.Check(b->type == BuffEffectType::PerSecWork, file, "type", "must be PerSecWork (1)");
+    f.Check(b->subType == 1, file, "subType", "must be Blood (1)");
+    // Without custom data the record deals what the passive would: the passive's property and percentage
+    f.Check(b->valueList.size() >= 2 && b->valueList[0] == s->valueList[0] && b->valueList[1] == s->valueList[1],
+            file, "valueList", "differs from the property and percentage of skill 31001");
+    f.Check(b->duration == SkillConfigExpond::GetFloatInValueList(*s, 2), file, "duration",
+            "differs from the bleed time of skill 31001");
     ExpectClean();
 }
 

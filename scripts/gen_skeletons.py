@@ -1,0 +1,216 @@
+"""Skeleton data of the hero and of every monster model, and the atlases their slots draw from.
+
+Called by gen_content.py (the one entry point) with the content tables it has built; not run on
+its own. Writes
+
+    assets/Skeleton/Hero.skel.json                    the hero
+    assets/Skeleton/Monster/<monsterIcon>.skel.json   one per monster template
+    assets/Atlas/hero.atlas.json, assets/Atlas/monster.atlas.json
+
+assets/Skeleton/ is replaced as a whole. The format is the one src/platform/skeleton/SkeletonData.h
+reads: slots with a setup attachment and an offset, skins (slot -> attachment), animations with a
+duration and timed events. docs/content.md explains the event timing rules.
+
+Python 3 standard library only.
+"""
+
+import json
+import os
+import shutil
+
+HERO_SKELETON = "Skeleton/Hero"
+MONSTER_SKELETON = "Skeleton/Monster/"  # + monsterIcon
+HERO_ATLAS = "Atlas/hero"
+MONSTER_ATLAS = "Atlas/monster"
+
+# --------------------------------------------------------------------------------------------
+# Motions: where in an animation its events fall, as fractions of its duration.
+# Skill controllers hit at "Evt1".."Evt3" and chain on "EarlyEnd"; loops, reactions and moves
+# deliver nothing, so they carry no events.
+# --------------------------------------------------------------------------------------------
+
+NONE = {}
+SWING = {"Evt1": 0.5, "EarlyEnd": 0.8}                                   # one blow, hits mid-swing
+QUICK = {"Evt1": 0.4, "EarlyEnd": 0.75}                                  # a short jab or bash
+CAST = {"Evt1": 0.6, "EarlyEnd": 0.85}                                   # wind-up, then the release
+COMBO2 = {"Evt1": 0.35, "Evt2": 0.7, "EarlyEnd": 0.9}                    # two blows
+COMBO3 = {"Evt1": 0.25, "Evt2": 0.5, "Evt3": 0.75, "EarlyEnd": 0.9}      # three blows
+FLURRY = {"Evt1": 0.3, "EarlyEnd": 0.9}  # rapid hits 0.1 s apart from Evt1: the tail leaves them room
+
+# The hero: name, duration in seconds at speed 1, motion. The hero's skeleton plays at 1.2 once a
+# skill or attack has started on it, and normal attacks at the attack speed on top.
+HERO_ANIMS = [
+    ("1t_idle", 1.2, NONE),
+    ("1t_run", 0.6, NONE),
+    ("1t_hit", 0.4, NONE),
+    ("1t_dead", 1.0, NONE),
+    ("1t_buff", 1.0, CAST),
+    ("1t_attack", 0.8, SWING),
+    ("7shield_attack_fast_youxia", 0.5, QUICK),
+    ("3m_attack", 1.2, COMBO3),
+    # The names the skill configurations give (heroAnim)
+    ("attack1", 0.6, SWING),
+    ("attack2", 0.6, QUICK),
+    ("attack3", 0.8, SWING),
+    ("shoot", 0.7, CAST),
+    ("shoot3", 1.2, COMBO3),
+    ("cast", 0.9, CAST),
+    ("charge", 0.5, NONE),      # looped while the charge runs
+    ("jump_back", 0.6, NONE),   # the move is the skill; it ends with the animation
+    ("skill1", 0.9, SWING),
+    ("skill2", 1.0, CAST),
+    ("skill3", 0.8, CAST),
+]
+
+# Every monster model has these; the states play them by name.
+MONSTER_BASE_ANIMS = [
+    ("idle", 1.2, NONE),
+    ("walk", 0.8, NONE),
+    ("attack", 0.8, SWING),
+    ("knockback", 0.5, NONE),
+    ("defeated", 1.0, NONE),
+    ("default", 1.0, NONE),
+]
+
+# The names monster skill configurations give (monsterAnim); a model has those its skills use.
+MONSTER_SKILL_ANIMS = {
+    "attack": (0.8, SWING),
+    "skill": (1.0, CAST),
+    "skill_flurry": (0.9, FLURRY),
+    "skill_double": (1.2, COMBO2),
+    "skill_triple": (1.5, COMBO3),
+    "charge": (0.6, NONE),      # looped while the charge runs
+}
+
+# Per template (monsterIcon): body picture size in pixels (100 per unit) and tempo (durations x).
+MONSTER_LOOK = {
+    "Boar": (140, 90, 0.9),
+    "GoblinSlinger": (70, 110, 1.0),
+    "Skeleton": (80, 150, 1.0),
+    "Werewolf": (90, 160, 0.9),
+    "ShadowMage": (80, 150, 1.1),
+    "IronBull": (160, 120, 1.1),
+    "BoarKing": (200, 140, 1.2),
+    "BearKing": (180, 200, 1.25),
+    "Necromancer": (90, 170, 1.2),
+    "SkeletonMinion": (60, 110, 0.9),
+}
+
+HERO_BODY = (80, 160)
+HERO_PARTS = {  # region: size in pixels
+    "hero_body": HERO_BODY,
+    "hero_sword": (40, 100),
+    "hero_shield": (60, 60),
+    "hero_slash": (120, 60),
+}
+
+
+def t(v):
+    return round(v, 3)
+
+
+def animation(duration, motion, tempo=1.0):
+    d = t(duration * tempo)
+    events = [{"name": name, "time": t(d * frac)} for name, frac in sorted(motion.items(), key=lambda e: e[1])]
+    return {"duration": d, "events": events}
+
+
+def pack(regions):
+    """name -> (w, h) to name -> [x, y, w, h], rows of at most 1024 pixels, in the given order."""
+    out, x, y, row = {}, 0, 0, 0
+    for name, (w, h) in regions:
+        if x + w > 1024:
+            x, y, row = 0, y + row, 0
+        out[name] = [x, y, w, h]
+        x += w
+        row = max(row, h)
+    return {"regions": out}
+
+
+def armour_region(icon):
+    return "body_" + icon
+
+
+def hero(skills, equipment):
+    anims = dict((name, animation(d, m)) for name, d, m in HERO_ANIMS)
+    for s in sorted(skills.values(), key=lambda s: s["skillId"]):
+        for name in s["heroAnim"]:
+            assert name in anims, "skill %d plays hero animation %s, which HERO_ANIMS lacks" % (s["skillId"], name)
+    armours = sorted(e["icon"] for e in equipment.values() if e["type"] == 2)
+    w, h = HERO_BODY
+    skeleton = {
+        "atlas": HERO_ATLAS,
+        "slots": [
+            {"name": "shield", "attachment": "hero_shield", "offset": [-0.25, 0.75]},
+            {"name": "body", "attachment": "hero_body", "offset": [0, h / 200]},
+            {"name": "sword", "attachment": "hero_sword", "offset": [0.35, 0.8]},
+            {"name": "slash", "attachment": "", "offset": [0.6, 0.8]},
+        ],
+        "skins": dict((icon, {"body": armour_region(icon)}) for icon in armours),
+        "animations": anims,
+    }
+    atlas = pack(list(HERO_PARTS.items()) + [(armour_region(icon), (w, h)) for icon in armours])
+    return skeleton, atlas
+
+
+def monster_anim_names(model_ids, models, monsters, skills):
+    """The monsterAnim names of every skill the models or a monster of them can use, in first use order."""
+    ids = []
+    for mid in model_ids:
+        m = models[mid]
+        ids += [m["normalAtkSkillId"], m["ctrlSkillId"]] + m["activeSkillIdList"] + m["passiveSkillIdList"]
+    for m in sorted(monsters.values(), key=lambda m: m["id"]):
+        if m["modelId"] in model_ids:
+            ids += [m["normalAtkSkillId"]] + m["activeSkillIdList"]
+    names = []
+    for sid in ids:
+        if sid in skills:
+            for name in skills[sid]["monsterAnim"]:
+                assert name in MONSTER_SKILL_ANIMS, \
+                    "skill %d plays monster animation %s, which MONSTER_SKILL_ANIMS lacks" % (sid, name)
+                if name not in names:
+                    names.append(name)
+    return names
+
+
+def monster(icon, model_ids, models, monsters, skills):
+    """One skeleton per template; models sharing a template share it, with the animations of all."""
+    assert icon in MONSTER_LOOK, "template %s has no entry in MONSTER_LOOK" % icon
+    w, h, tempo = MONSTER_LOOK[icon]
+    anims = dict((name, animation(d, m, tempo)) for name, d, m in MONSTER_BASE_ANIMS)
+    for name in sorted(monster_anim_names(model_ids, models, monsters, skills)):
+        d, m = MONSTER_SKILL_ANIMS[name]
+        anims.setdefault(name, animation(d, m, tempo))
+    return {
+        "atlas": MONSTER_ATLAS,
+        "slots": [{"name": "body", "attachment": icon, "offset": [0, h / 200]}],
+        "skins": {},
+        "animations": anims,
+    }
+
+
+def write(assets, rel, obj):
+    path = os.path.join(assets, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(json.dumps(obj, ensure_ascii=False, indent=2))
+        f.write("\n")
+
+
+def write_all(assets, skills, equipment, models, monsters):
+    """Returns the number of skeleton files written."""
+    folder = os.path.join(assets, "Skeleton")
+    if os.path.isdir(folder):
+        shutil.rmtree(folder)
+    skeleton, atlas = hero(skills, equipment)
+    write(assets, HERO_SKELETON + ".skel.json", skeleton)
+    write(assets, HERO_ATLAS + ".atlas.json", atlas)
+    by_icon = {}
+    for mid in sorted(models):
+        by_icon.setdefault(models[mid]["monsterIcon"], []).append(mid)
+    icons = list(by_icon)
+    for icon, model_ids in by_icon.items():
+        write(assets, MONSTER_SKELETON + icon + ".skel.json", monster(icon, model_ids, models, monsters, skills))
+    write(assets, MONSTER_ATLAS + ".atlas.json",
+          pack([(icon, MONSTER_LOOK[icon][:2]) for icon in icons]))
+    return 1 + len(icons)
