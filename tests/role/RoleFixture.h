@@ -60,13 +60,14 @@ protected:
     }
 
     // A level-1 hero's properties from the shipped table, in either camp.
-    TestRole* MakeRole(const std::string& name, CampEnum camp = CampEnum::Evil) {
+    template <class R = TestRole>
+    R* MakeRole(const std::string& name, CampEnum camp = CampEnum::Evil) {
         if (HeroPropertyConfigMgr::instance().heroPropertyConfigList.empty()) HeroPropertyConfigMgr::instance().Init();
         auto config = HeroPropertyConfigMgr::instance().GetHeroPropertyConfigByLevel(1);
         EXPECT_TRUE(config);
         platform::GameObject* go = platform::GameObject::Create(name);
         platform::GameObject* skeleton = platform::GameObject::Create("ske", go->GetTransform());
-        auto* role = go->AddComponent<TestRole>();
+        auto* role = go->AddComponent<R>();
         role->ske = skeleton->AddComponent<platform::SkeletonAnimation>();
         auto* listener = skeleton->AddComponent<AnimationListener>();
         listener->skeAnim = role->ske;

@@ -100,20 +100,10 @@ protected:
 
     // A role with a thin body collider on its camp's layer and tag, at x.
     SkillRole* Make(const std::string& name, CampEnum camp, float x) {
-        if (HeroPropertyConfigMgr::instance().heroPropertyConfigList.empty()) HeroPropertyConfigMgr::instance().Init();
-        auto config = HeroPropertyConfigMgr::instance().GetHeroPropertyConfigByLevel(1);
-        platform::GameObject* go = platform::GameObject::Create(name);
+        SkillRole* role = MakeRole<SkillRole>(name, camp);
+        platform::GameObject* go = role->GetGameObject();
         go->GetTransform()->SetPosition({x, 0, 0});
-        platform::GameObject* skeleton = platform::GameObject::Create("ske", go->GetTransform());
-        auto* role = go->AddComponent<SkillRole>();
-        role->ske = skeleton->AddComponent<platform::SkeletonAnimation>();
-        auto* listener = skeleton->AddComponent<AnimationListener>();
-        listener->skeAnim = role->ske;
-        role->roleAnimListener = listener;
-        role->roleName = name;
-        role->camp = camp;
         role->roleType = camp == CampEnum::Justice ? RoleTypeEnum::Hero : RoleTypeEnum::Monster;
-        role->InitStateValue(ModelExpond::ToRolePropertyData(*config), nullptr);
         auto* box = go->AddComponent<platform::BoxCollider2D>();
         box->size = {0.1f, 1};
         go->SetLayer(camp == CampEnum::Justice ? 9 : 8);

@@ -266,15 +266,7 @@ void SkillCtrlNormalAtkBase::PlayNormalAtkAnim(Action complete1, int index) {
 
 void SkillCtrlActiveContinueAndEndInTargetTime::StartSkill(Action complete1) {
     SkillCtrlActiveSkillBase::StartSkill(std::move(complete1));
-    platform::Ref<SkillCtrlBase> self(this);
-    PlayAnimInConfigAnimList(
-        0, false,
-        [self] {
-            if (SkillCtrlBase* c = self.Get()) c->SkillComplete(-1);
-        },
-        false);
-    if (RoleBase* r = role.Get(); r && r->roleAnimListener)
-        r->roleAnimListener->callBack1.AddListener(this, &SkillCtrlActiveContinueAndEndInTargetTime::OnAtkAnimFirstCallBack);
+    PlayFirstAnimAndHookEvt1(this, &SkillCtrlActiveContinueAndEndInTargetTime::OnAtkAnimFirstCallBack);
 }
 
 void SkillCtrlActiveContinueAndEndInTargetTime::OnAtkAnimFirstCallBack() {
@@ -288,15 +280,7 @@ void SkillCtrlActiveContinueAndEndInTargetTime::OnAtkAnimFirstCallBack() {
 
 void SkillAreaContinuedDamage::StartSkill(Action complete1) {
     SkillCtrlActiveSkillBase::StartSkill(std::move(complete1));
-    platform::Ref<SkillCtrlBase> self(this);
-    PlayAnimInConfigAnimList(
-        0, false,
-        [self] {
-            if (SkillCtrlBase* c = self.Get()) c->SkillComplete(-1);
-        },
-        false);
-    if (RoleBase* r = role.Get(); r && r->roleAnimListener)
-        r->roleAnimListener->callBack1.AddListener(this, &SkillAreaContinuedDamage::OnEvt1);
+    PlayFirstAnimAndHookEvt1(this, &SkillAreaContinuedDamage::OnEvt1);
 }
 
 void SkillAreaContinuedDamage::OnEvt1() {

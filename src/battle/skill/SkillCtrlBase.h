@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/role/AnimationListener.h"
 #include "battle/role/RoleBase.h"
 #include "data/config/SkillConfig.h"
 #include "foundation/BattleEnums.h"
@@ -84,6 +85,12 @@ public:
     using SkillCtrlBase::ComputedFinalValueBySkillValue;
     static float ComputedSkillValue(float baseValue, float changeValuePercent, PropertyTypeEnum property,
                                     const RoleStateValueMgr& store);
+
+protected:
+    // The lasting skills' start: the first animation, whose end only reports the skill over (it
+    // really ends later), and `onEvt1` on the role's first animation event.
+    template <class Self>
+    void PlayFirstAnimAndHookEvt1(Self* self, void (Self::*onEvt1)());
 };
 
 class SkillCtrlNormalAtkBase : public SkillCtrlBase {
@@ -123,5 +130,17 @@ public:
 private:
     void HitStep(int done, int total, float interval);
 };
+
+template <class Self>
+void SkillCtrlActiveSkillBase::PlayFirstAnimAndHookEvt1(Self* self, void (Self::*onEvt1)()) {
+    platform::Ref<SkillCtrlBase> ref(this);
+    PlayAnimInConfigAnimList(
+        0, false,
+        [ref] {
+            if (SkillCtrlBase* c = ref.Get()) c->SkillComplete(-1);
+        },
+        false);
+    if (RoleBase* r = role.Get(); r && r->roleAnimListener) r->roleAnimListener->callBack1.AddListener(self, onEvt1);
+}
 
 }  // namespace game
