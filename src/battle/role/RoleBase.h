@@ -28,6 +28,8 @@ class RoleBodyShakeHandler;
 class RoleMoveCtrlBase;
 class RoleNormalMoveCtrl;
 class BattleRoleWord;
+class SkillCtrlBase;
+class SkillCtrlNormalAtkBase;
 struct HitData;
 struct BuffConfig;
 struct BuffCustomData;
@@ -78,6 +80,8 @@ public:
     std::vector<IListenNormalAtkAfter*> normalAtkCauseDamageListenerList;
     int normalAtkCount = 0;
     std::shared_ptr<BattleRoleWord> battleRoleWord;
+    platform::Ref<SkillCtrlNormalAtkBase> normalAtkCtrl, critAtkCtrl;
+    platform::Ref<SkillCtrlBase> curReleaseSkillCtrlBase;
 
     // The store's death flag; a role without a store is not dead.
     virtual bool IsDie() const;

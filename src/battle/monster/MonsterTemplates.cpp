@@ -1,0 +1,95 @@
+#include "battle/monster/MonsterTemplates.h"
+
+#include <memory>
+
+#include "battle/monster/MonsterBase.h"
+#include "battle/monster/MonsterBloodBelt.h"
+#include "battle/role/AnimationListener.h"
+#include "data/config/PrefabPathConfig.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Renderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/Transform.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+
+namespace game {
+
+namespace {
+
+std::shared_ptr<const platform::Sprite> BarSprite(platform::Color color, const char* label) {
+    auto s = std::make_shared<platform::Sprite>();
+    s->width = static_cast<int>(MonsterTemplates::kBarLength * platform::Sprite::kPixelsPerUnit);
+    s->height = 10;
+    s->pivot = {0, 0.5f};  // fills scale from their left end
+    s->placeholder = true;
+    s->color = color;
+    s->label = label;
+    return s;
+}
+
+platform::Transform* Part(platform::Transform* parent, const char* name, platform::Color color, bool shown) {
+    platform::GameObject* go = platform::GameObject::Create(name, parent);
+    auto* r = go->AddComponent<platform::SpriteRenderer>();
+    r->sprite = BarSprite(color, name);
+    go->SetActive(shown);
+    return go->GetTransform();
+}
+
+const bool registered = [] {
+    for (const std::string& icon : MonsterTemplates::Icons())
+        platform::Templates::Register(std::string("Prefab/Monster/") + icon,
+                                      [icon](platform::GameObject& root) { MonsterTemplates::Build(root, icon); });
+    return true;
+}();
+
+}  // namespace
+
+const std::vector<std::string>& MonsterTemplates::Icons() {
+    static const std::vector<std::string> icons = {"Boar",    "GoblinSlinger", "Skeleton",  "Werewolf",
+                                                   "ShadowMage", "IronBull",   "BoarKing",  "BearKing",
+                                                   "Necromancer", "SkeletonMinion"};
+    return icons;
+}
+
+void MonsterTemplates::Build(platform::GameObject& root, const std::string& icon) {
+    (void)registered;
+    root.SetTag("Monster");
+    root.SetLayer(8);
+    auto* body = root.AddComponent<platform::CircleCollider2D>();
+    body->radius = kBodyRadius;
+    body->offset = {0, kCenterY};
+    MonsterBase* m = icon == "Werewolf" ? root.AddComponent<Wolf>() : root.AddComponent<MonsterBase>();
+
+    platform::GameObject* skeleton = platform::GameObject::Create("ske", root.GetTransform());
+    auto* ske = skeleton->AddComponent<platform::SkeletonAnimation>();
+    ske->SetSkeletonData("Skeleton/Monster/" + icon);
+    auto* listener = skeleton->AddComponent<AnimationListener>();
+    listener->skeAnim = ske;
+    m->skeAnim = ske;
+    m->animationListener = listener;
+
+    platform::GameObject* centre = platform::GameObject::Create("centerPoint", root.GetTransform());
+    centre->GetTransform()->SetLocalPosition({0, kCenterY, 0});
+    m->centerPoint = centre;
+
+    platform::GameObject* barObj = platform::GameObject::Create("bloodBelt", root.GetTransform());
+    barObj->GetTransform()->SetLocalPosition({-kBarLength / 2, kBarY, 0});
+    auto* bar = barObj->AddComponent<MonsterBloodBelt>();
+    platform::Transform* t = barObj->GetTransform();
+    bar->bloodBottom = Part(t, "bloodBottom", {0.1f, 0.1f, 0.1f, 1}, false);
+    bar->bloodBelt2 = Part(t, "bloodBelt2", {1, 1, 1, 1}, false);
+    bar->bloodBelt1 = Part(t, "bloodBelt1", {0.85f, 0.1f, 0.1f, 1}, false);
+    bar->bloodBeltHpShield = Part(t, "bloodBeltHpShield", {0.9f, 0.9f, 0.9f, 1}, false);
+    bar->bloodBeltHpShieldOverFlow = Part(t, "bloodBeltHpShieldOverFlow", {0.9f, 0.9f, 0.9f, 1}, false);
+    platform::GameObject* sing = platform::GameObject::Create("singBeltContainer", t);
+    sing->GetTransform()->SetLocalPosition({0, -0.15f, 0});
+    bar->singBeltContainer = sing;
+    bar->singBeltBottom = Part(sing->GetTransform(), "singBeltBottom", {0.1f, 0.1f, 0.1f, 1}, true);
+    bar->singBelt = Part(sing->GetTransform(), "singBelt", {0.95f, 0.8f, 0.2f, 1}, true);
+    sing->SetActive(false);
+    m->bloodBeltSprite = bar;
+}
+
+}  // namespace game
