@@ -48,6 +48,11 @@ void RoleBase::InitStateValue(const RolePropertyData& propertyData,
     RoleStateValueMgr& store = *roleStateValueMgr;
     store.Init(platform::Ref<RoleBase>(this), propertyData, weaponType, armorType, eqList);
     store.rolePropertyData = propertyData;
+    // A role set up again (a monster's record over its template) must not die or hurt twice.
+    store.roleDieEvent.RemoveListenersOf(this);
+    store.roleGetHurtEvent.RemoveListenersOf(this);
+    store.roleTreatEvent.RemoveListenersOf(this);
+    store.beControlEvent.RemoveListenersOf(this);
     store.roleDieEvent.AddListener(this, "OnDie", [this] { OnDie(); });
     store.roleGetHurtEvent.AddListener(this, "OnGetHurt", [this](float d) { OnGetHurt(d); });
     store.roleTreatEvent.AddListener(this, "OnTreat", [this](float v) { OnTreat(v); });
