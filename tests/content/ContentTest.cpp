@@ -21,7 +21,17 @@
 #include <vector>
 
 #include "../config/ConfigTestSupport.h"
+#include "battle/monster/MonsterBase.h"
+#include "battle/monster/MonsterBloodBelt.h"
 #include "battle/skill/SkillCtrlTemplates.h"
+#include "data/config/MonsterConfigMgr.h"
+#include "data/config/SkillConfigMgr.h"
+#include "platform/core/AppPaths.h"
+#include "platform/host/TestHost.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Templates.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "data/config/BuffConfigMgr.h"
 #include "data/config/ChestConfigMgr.h"
 #include "data/config/ConfigUtil.h"
@@ -1742,6 +1752,55 @@ TEST_F(Content, TheLightPassiveBleedIsAPerSecondBloodBuffOfThePassivesValues) {
     f.Check(b->duration == SkillConfigExpond::GetFloatInValueList(*s, 2), file, "duration",
             "differs from the bleed time of skill 31001");
     ExpectClean();
+}
+
+// Every monster model has its template; a copy carries what the monster's states reach for, and
+// the skills its monsters cast have their controllers; only shared skills may still lack theirs
+// (they come with the shared skills) and they are listed.
+TEST(MonsterTemplateContent, EveryModelHasItsTemplateAndEveryMonsterSkillItsController) {
+    platform::AppPaths::SetAssetsRoot(GAME_SOURCE_ASSETS_DIR);
+    platform::TestHost host;
+    std::set<std::string> missing;
+    for (int id : IdsInFolder("Config/monster_model_config")) {
+        auto m = MonsterModelConfigMgr::instance().GetMonsterModelConfigById(id);
+        if (!m) continue;
+        const std::string path = "Prefab/Monster/" + m->monsterIcon;
+        platform::GameObject* go = platform::Templates::Instantiate(path);
+        ASSERT_TRUE(go) << path << " (model " << id << ")";
+        auto* monster = go->GetComponent<MonsterBase>();
+        ASSERT_TRUE(monster) << path;
+        EXPECT_EQ(go->Tag(), "Monster") << path;
+        EXPECT_EQ(go->Layer(), 8) << path;
+        EXPECT_TRUE(go->GetComponent<platform::CircleCollider2D>()) << path;
+        EXPECT_TRUE(monster->centerPoint) << path;
+        ASSERT_TRUE(monster->skeAnim.Get() && monster->animationListener.Get()) << path;
+        ASSERT_TRUE(monster->skeAnim->Data()) << path;
+        EXPECT_TRUE(monster->skeAnim->Data()->FindAnimation("defeated")) << path;
+        MonsterBloodBelt* bar = monster->bloodBeltSprite.Get();
+        ASSERT_TRUE(bar) << path;
+        for (auto* t : {bar->bloodBottom.Get(), bar->bloodBelt1.Get(), bar->bloodBeltHpShield.Get(),
+                        bar->bloodBeltHpShieldOverFlow.Get(), bar->bloodBelt2.Get(), bar->singBeltBottom.Get(),
+                        bar->singBelt.Get()})
+            EXPECT_TRUE(t) << path;
+        EXPECT_TRUE(bar->singBeltContainer.Get()) << path;
+        platform::Destroy(go);
+    }
+    for (int id : IdsInFolder("Config/monster_config")) {
+        auto config = MonsterConfigMgr::instance().GetMonsterConfigById(id);
+        if (!config) continue;
+        std::vector<int> ids = config->activeSkillIdList;
+        ids.push_back(config->normalAtkSkillId);
+        for (int sid : ids) {
+            auto skill = sid == -1 ? nullptr : SkillConfigMgr::instance().GetSkillConfigById(sid);
+            if (skill && !platform::Templates::Has(PrefabPathConfig::SKILL_CTRL_PATH + "Skill_" + skill->key))
+                missing.insert(skill->key);
+        }
+    }
+    for (const std::string& key : missing) {
+        const KeyClass* k = FindKey(key);
+        EXPECT_TRUE(k && k->side == Side::Shared) << key << " is a monster skill without its controller";
+        std::cout << "monster skill waiting for its shared controller: " << key << "\n";
+    }
 }
 
 }  // namespace
