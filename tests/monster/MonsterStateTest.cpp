@@ -216,6 +216,33 @@ TEST_F(MonsterStateTest, PlayAniWorksOnACopyThatWasNeverSetUp) {
     EXPECT_EQ(log.CountContaining("ani error, skeAnim is null!!"), 1);
 }
 
+TEST_F(MonsterStateTest, ReachTestsCountTheBodyAndAHeroPastTheMonster) {
+    MonsterBase* m = Spawn(10001, 10);
+    const float edge = 10 - m->colliderSize.x;
+    EXPECT_TRUE(m->CheckIsBodyInTargetArea(edge - 0.61f, 0.3f, 0.32f));
+    EXPECT_FALSE(m->CheckIsBodyInTargetArea(edge - 0.61f, 0.3f, 0.3f));
+    struct Row {
+        float heroX, distance;
+        bool in;
+    };
+    const Row rows[] = {{edge - 0.6f, 0.61f, true}, {edge - 0.6f, 0.59f, false}, {12, 0, true}};
+    for (const Row& r : rows) {
+        Hero(r.heroX);
+        EXPECT_EQ(m->CheckIsHeroInDistance(r.distance), r.in) << r.heroX << " " << r.distance;
+    }
+}
+
+TEST_F(MonsterStateTest, AnAttackWithoutItsControllerDoesNotHoldTheLock) {
+    MonsterBase* m = Spawn(10001, 10);
+    m->normalAtkCtrl = nullptr;
+    m->DoAtk();
+    EXPECT_EQ(m->curState, S::Vigilance);
+    EXPECT_FALSE(m->isLockStateByEnumOrder);
+    EXPECT_TRUE(m->normalAtkCdMgr->isInCd);
+    m->DoAtk();
+    EXPECT_EQ(m->curState, S::AtkWaiting);
+}
+
 TEST_F(MonsterStateTest, WerewolfTemplateCarriesAWolf) {
     platform::GameObject* go = platform::Templates::Instantiate("Prefab/Monster/Werewolf");
     ASSERT_TRUE(go);

@@ -310,7 +310,7 @@ bool MonsterBase::CheckIsHeroInDistance(float distance) const {
 
 bool MonsterBase::CheckIsBodyInTargetArea(float centerX, float bodyHalfWidth, float length) const {
     const float x = GetGameObject() ? GetTransform()->Position().x : 0;
-    return x - colliderSize.x / 2 < centerX + bodyHalfWidth + length;
+    return x - colliderSize.x < centerX + bodyHalfWidth + length;
 }
 
 void MonsterBase::UpdateBloodBelt() {

@@ -106,7 +106,9 @@ void MonsterSimpleAI::IntervalCheckIsNeedToReleaseSkill() {
         }
     }
     if (m->IsDie()) return;
-    hpSkillCheckRoutine = m->DelayDo(kHpCheckInterval, [this] { IntervalCheckIsNeedToReleaseSkill(); });
+    hpSkillCheckRoutine = m->DelayDo(kHpCheckInterval, [self = weak_from_this()] {
+        if (auto ai = self.lock()) ai->IntervalCheckIsNeedToReleaseSkill();
+    });
 }
 
 void MonsterSimpleAI::TryReleaseDistanceTypeSkill(const std::shared_ptr<NewSkillData>& skill) {
@@ -120,10 +122,13 @@ void MonsterSimpleAI::TryReleaseDistanceTypeSkill(const std::shared_ptr<NewSkill
         return;
     }
     delayCountingReleaseSkills.push_back(skill);
-    DelayUtil::DelayToDo(monster, platform::Random::Range(0.0f, c->value2), [this, skill] {
-        auto it = std::find(delayCountingReleaseSkills.begin(), delayCountingReleaseSkills.end(), skill);
-        if (it != delayCountingReleaseSkills.end()) delayCountingReleaseSkills.erase(it);
-        ReleaseSkill(skill);
+    DelayUtil::DelayToDo(monster, platform::Random::Range(0.0f, c->value2), [self = weak_from_this(), skill] {
+        auto ai = self.lock();
+        if (!ai) return;
+        auto& waiting = ai->delayCountingReleaseSkills;
+        auto it = std::find(waiting.begin(), waiting.end(), skill);
+        if (it != waiting.end()) waiting.erase(it);
+        ai->ReleaseSkill(skill);
     });
 }
 

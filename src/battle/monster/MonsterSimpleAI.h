@@ -12,7 +12,8 @@ namespace game {
 
 class MonsterBase;
 
-class MonsterSimpleAI {
+// Shared, so its waits on the monster can tell when it has been replaced.
+class MonsterSimpleAI : public std::enable_shared_from_this<MonsterSimpleAI> {
 public:
     using SkillList = std::vector<std::shared_ptr<NewSkillData>>;
     ~MonsterSimpleAI();

@@ -98,6 +98,11 @@ void MonsterStateAtk::EnterState(std::shared_ptr<NewSkillData> skillData1) {
         });
     }
     if (m->normalAtkCdMgr) m->normalAtkCdMgr->StartCd(false, nullptr);
+    if (!m->normalAtkCtrl.Get()) {
+        // Without its attack's controller nothing would ever end the attack and free the lock.
+        m->isLockStateByEnumOrder = false;
+        m->SwitchState(MonsterStateEnum::Vigilance);
+    }
 }
 
 void MonsterStateAtk::ExitState() { monster->isLockStateByEnumOrder = false; }
