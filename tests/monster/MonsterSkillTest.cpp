@@ -81,12 +81,15 @@ TEST_F(MonsterSkillTest, MultiHitHitsEveryTenthOfASecondUntilTheAnimationEnds) {
 }
 
 TEST_F(MonsterSkillTest, TimedBonusAddsShareOfStartingValuesAndTakesThemOff) {
-    MonsterBase* m = Fighter();
+    auto data = MonsterConfigMgr::instance().GetMonsterConfigById(10001)->ToMonsterData();
+    data->property.maxHp = 1000;
+    data->property.adAtkValue = 80;
+    MonsterBase* m = mgr->CreateOneMonster(data, {10, 0, 0}, CampEnum::Evil);
+    m->monsterAI = nullptr;
     RoleStateValueMgr& s = Store(m);
-    const float hp0 = s.GetOriginPropertyValue(PropertyTypeEnum::MaxHp);
-    const float ad0 = s.GetOriginPropertyValue(PropertyTypeEnum::AdAtkValue);
-    const float hp = s.GetPropertyByPropertyName(PropertyTypeEnum::MaxHp);
-    const float ad = s.GetPropertyByPropertyName(PropertyTypeEnum::AdAtkValue);
+    const float hp0 = 1000, ad0 = 80, hp = 1000, ad = 80;
+    ASSERT_FLOAT_EQ(s.GetOriginPropertyValue(PropertyTypeEnum::MaxHp), hp0);
+    ASSERT_FLOAT_EQ(s.GetPropertyByPropertyName(PropertyTypeEnum::AdAtkValue), ad);
     SkillCtrlBase* c = Start(m, Skill(30402, {"F2", "A3", "P20", "A5", "P50"}));
     Events(m).DoCallBack1();
     Events(m).DoCompleteCallBack();  // the animation's end frees the Skill state, not the bonus
@@ -96,7 +99,8 @@ TEST_F(MonsterSkillTest, TimedBonusAddsShareOfStartingValuesAndTakesThemOff) {
     EXPECT_FLOAT_EQ(s.GetPropertyByPropertyName(PropertyTypeEnum::AdAtkValue), ad + ad0 * 0.5f);
     auto* two = dynamic_cast<SkillAddProperty2*>(c);
     ASSERT_TRUE(two);
-    EXPECT_FLOAT_EQ(two->value1, hp0 * 0.2f);
+    EXPECT_FLOAT_EQ(two->value1, 200);
+    EXPECT_FLOAT_EQ(two->value2, 40);
     EXPECT_FLOAT_EQ(two->rate2, 0.5f);
     host.RunSeconds(1.9f);
     EXPECT_EQ(realCompletes, 0);
