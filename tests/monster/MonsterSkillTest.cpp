@@ -266,8 +266,8 @@ TEST_F(MonsterSkillTest, MeleeSkillPlaysAsANormalAttackAtTheAttackSpeed) {
 TEST_F(MonsterSkillTest, EveryMonsterSkillKeyHasItsController) {
     for (const char* key : {"add_property1", "add_property2", "add_property3", "monster_close_single_atk_skill1",
                             "monster_common_multi_atk", "monster_far_single_atk2", "monster_far_single_atk_skill1",
-                            "monster_pig_boss_double_atk", "monster_boss_bear_triple_hit",
-                            "monster_close_normal_atk", "monster_far_normal_atk", "monster_normal_atk"})
+                            "monster_pig_boss_double_atk", "monster_boss_bear_triple_hit", "monster_close_normal_atk",
+                            "monster_far_normal_atk", "monster_normal_atk"})
         EXPECT_TRUE(platform::Templates::Has(SkillEffectMgr::SkillCtrlPath(key))) << key;
 }
 

@@ -20,11 +20,16 @@ TEST_F(MonsterStateTest, SwitchingFollowsPriorityAndLock) {
         bool allowed;
     };
     const Row rows[] = {
-        {S::Atk, true, S::BeHit, true},          {S::Skill, true, S::BeHit, false},
-        {S::Atk, true, S::BeControl, true},      {S::Skill, true, S::BeControl, true},
-        {S::BeControl, true, S::BeStrikeFly, false}, {S::BeControl, true, S::Die, true},
-        {S::BeStrikeFly, true, S::BeControl, false}, {S::Vigilance, false, S::Idle, true},
-        {S::Idle, false, S::Idle, false},        {S::Die, true, S::Vigilance, false},
+        {S::Atk, true, S::BeHit, true},
+        {S::Skill, true, S::BeHit, false},
+        {S::Atk, true, S::BeControl, true},
+        {S::Skill, true, S::BeControl, true},
+        {S::BeControl, true, S::BeStrikeFly, false},
+        {S::BeControl, true, S::Die, true},
+        {S::BeStrikeFly, true, S::BeControl, false},
+        {S::Vigilance, false, S::Idle, true},
+        {S::Idle, false, S::Idle, false},
+        {S::Die, true, S::Vigilance, false},
     };
     for (const Row& r : rows) {
         MonsterBase* m = Spawn(10001, 5);

@@ -12,8 +12,8 @@
 #include "battle/role/RoleMoveCtrl.h"
 #include "battle/skill/SkillCtrlBase.h"
 #include "battle/skill/SkillEffectMgr.h"
-#include "data/config/SkillConfigExpond.h"
 #include "data/config/MonsterModelConfig.h"
+#include "data/config/SkillConfigExpond.h"
 #include "data/config/SkillConfigMgr.h"
 #include "data/model/RoleStateValueMgr.h"
 #include "foundation/ClassExpond.h"
@@ -29,10 +29,10 @@
 namespace game {
 
 MonsterBase::MonsterBase() {
-    stateSortDict = {{MonsterStateEnum::Idle, 0},      {MonsterStateEnum::Patrol, 1},
-                     {MonsterStateEnum::Vigilance, 2}, {MonsterStateEnum::AtkWaiting, 3},
-                     {MonsterStateEnum::Atk, 4},       {MonsterStateEnum::Skill, 5},
-                     {MonsterStateEnum::BeHit, 5},     {MonsterStateEnum::BeControl, 8},
+    stateSortDict = {{MonsterStateEnum::Idle, 0},        {MonsterStateEnum::Patrol, 1},
+                     {MonsterStateEnum::Vigilance, 2},   {MonsterStateEnum::AtkWaiting, 3},
+                     {MonsterStateEnum::Atk, 4},         {MonsterStateEnum::Skill, 5},
+                     {MonsterStateEnum::BeHit, 5},       {MonsterStateEnum::BeControl, 8},
                      {MonsterStateEnum::BeStrikeFly, 8}, {MonsterStateEnum::Die, 10}};
 }
 
@@ -63,7 +63,9 @@ void MonsterBase::UpdateData(std::shared_ptr<MonsterRoleData> data) {
     InitNormalAtkCtrl();
 
     stateMachineDict.clear();
-    auto add = [this](MonsterStateEnum e, std::shared_ptr<MonsterStateMachineBase> st) { stateMachineDict[e] = std::move(st); };
+    auto add = [this](MonsterStateEnum e, std::shared_ptr<MonsterStateMachineBase> st) {
+        stateMachineDict[e] = std::move(st);
+    };
     add(MonsterStateEnum::Idle, std::make_shared<MonsterStateIdle>(this, MonsterStateEnum::Idle));
     add(MonsterStateEnum::Patrol, std::make_shared<MonsterStatePatrol>(this, MonsterStateEnum::Patrol));
     add(MonsterStateEnum::Vigilance, std::make_shared<MonsterStateVigilance>(this, MonsterStateEnum::Vigilance));
@@ -141,7 +143,8 @@ void MonsterBase::InitNormalAtkCtrl() {
 
 void MonsterBase::InitColliderInFrontOfBody() {
     if (!GamePrefab::instance || !GamePrefab::instance->BoxColliderInfrontOfBody) return;
-    platform::GameObject* box = platform::Templates::Instantiate(GamePrefab::kBoxColliderInfrontOfBodyPath, GetTransform());
+    platform::GameObject* box =
+        platform::Templates::Instantiate(GamePrefab::kBoxColliderInfrontOfBodyPath, GetTransform());
     if (!box) return;
     box->SetLayer(8);
     box->GetTransform()->SetLocalPosition({-0.5f, 0, 0});

@@ -99,8 +99,8 @@ void MonsterSimpleAI::IntervalCheckIsNeedToReleaseSkill() {
             auto c = Condition(skill);
             if (!c || c->type != MonsterSkillConditionsType::Hp) continue;
             const RoleStateValueMgr& store = *m->roleStateValueMgr;
-            const float d = ClassExpond::IsEqual0(c->value2) ? m->GetPropertyByType(PropertyTypeEnum::AtkDistance)
-                                                             : c->value2;
+            const float d =
+                ClassExpond::IsEqual0(c->value2) ? m->GetPropertyByType(PropertyTypeEnum::AtkDistance) : c->value2;
             const float ratio = store.curMaxHp > 0 ? store.curHp / store.curMaxHp : 0;
             if (c->value1 > ratio && !m->CheckIsSkillInCd(skill) && m->CheckIsHeroInDistance(d)) ReleaseSkill(skill);
         }

@@ -30,8 +30,8 @@ public:
 
 class MonsterStateIdle : public MonsterStateMachineBase {
 public:
-    using MonsterStateMachineBase::MonsterStateMachineBase;
     using MonsterStateMachineBase::EnterState;
+    using MonsterStateMachineBase::MonsterStateMachineBase;
     void EnterState(std::shared_ptr<NewSkillData> skillData) override;
 };
 
@@ -53,16 +53,16 @@ private:
 
 class MonsterStateVigilance : public MonsterStateMachineBase {
 public:
-    using MonsterStateMachineBase::MonsterStateMachineBase;
     using MonsterStateMachineBase::EnterState;
+    using MonsterStateMachineBase::MonsterStateMachineBase;
     void EnterState(std::shared_ptr<NewSkillData> skillData) override;
     void ExitState() override;
 };
 
 class MonsterStateAtkWaiting : public MonsterStateMachineBase {
 public:
-    using MonsterStateMachineBase::MonsterStateMachineBase;
     using MonsterStateMachineBase::EnterState;
+    using MonsterStateMachineBase::MonsterStateMachineBase;
     void EnterState(std::shared_ptr<NewSkillData> skillData) override;
 };
 
@@ -90,8 +90,8 @@ private:
 
 class MonsterStateBeHit : public MonsterStateMachineBase {
 public:
-    using MonsterStateMachineBase::MonsterStateMachineBase;
     using MonsterStateMachineBase::EnterState;
+    using MonsterStateMachineBase::MonsterStateMachineBase;
     void EnterState(std::shared_ptr<NewSkillData> skillData) override;
 };
 
@@ -115,8 +115,8 @@ public:
 
 class MonsterStateDie : public MonsterStateMachineBase {
 public:
-    using MonsterStateMachineBase::MonsterStateMachineBase;
     using MonsterStateMachineBase::EnterState;
+    using MonsterStateMachineBase::MonsterStateMachineBase;
     void EnterState(std::shared_ptr<NewSkillData> skillData) override;
 };
 

@@ -47,8 +47,8 @@ const bool registered = [] {
 }  // namespace
 
 const std::vector<std::string>& MonsterTemplates::Icons() {
-    static const std::vector<std::string> icons = {"Boar",    "GoblinSlinger", "Skeleton",  "Werewolf",
-                                                   "ShadowMage", "IronBull",   "BoarKing",  "BearKing",
+    static const std::vector<std::string> icons = {"Boar",        "GoblinSlinger", "Skeleton", "Werewolf",
+                                                   "ShadowMage",  "IronBull",      "BoarKing", "BearKing",
                                                    "Necromancer", "SkeletonMinion"};
     return icons;
 }

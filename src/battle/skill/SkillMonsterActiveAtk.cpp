@@ -61,7 +61,8 @@ platform::Vec3 RoleCentre(const RoleBase* r) {
 void SkillMonsterCloseSingleAtkSkill1::StartSkill(Action complete1) {
     SkillCtrlActiveSkillBase::StartSkill(std::move(complete1));
     PlayAnimInConfigAnimList(0, true, EndWith(this, 0), false);
-    if (AnimationListener* l = Listener(this)) l->callBack1.AddListener(this, &SkillMonsterCloseSingleAtkSkill1::OnEvt1);
+    if (AnimationListener* l = Listener(this))
+        l->callBack1.AddListener(this, &SkillMonsterCloseSingleAtkSkill1::OnEvt1);
 }
 
 void SkillMonsterCloseSingleAtkSkill1::OnEvt1() {
@@ -126,7 +127,8 @@ void SkillMonsterFarShotBase::StartSkill(Action complete1) {
 void SkillMonsterFarShotBase::OnEvt1() {
     RoleBase* r = role.Get();
     if (!r || !skillConfig) return;
-    platform::GameObject* go = BulletMgr::instance ? BulletMgr::instance->GetBulletBySkillEffect(skillConfig->skillEffect) : nullptr;
+    platform::GameObject* go =
+        BulletMgr::instance ? BulletMgr::instance->GetBulletBySkillEffect(skillConfig->skillEffect) : nullptr;
     BulletBase* bullet = go ? go->GetComponent<BulletBase>() : nullptr;
     if (!bullet) {
         DebugLogUtil::LogError(kNoBullet);
@@ -210,8 +212,8 @@ void SkillMonsterPigBossDoubleAtk::Hit(int percentIndex) {
     if (!r || !skillConfig) return;
     const SkillConfig& c = *skillConfig;
     // Both hits take the damage type at position 0; position 3 is only the second percentage.
-    HitData hit = *HitData::Ins(r, ComputedFinalValueBySkillValue(P(c, percentIndex), A(c, 1), r), r->weaponType,
-                                false, D(c, 0));
+    HitData hit =
+        *HitData::Ins(r, ComputedFinalValueBySkillValue(P(c, percentIndex), A(c, 1), r), r->weaponType, false, D(c, 0));
     hit.beHitEffect = GetBeHitEffectName();
     SkillDetectAndMakeDamage(hit, GetRoleNormalAtkDistance(), SkillAreaType::Single, 0, 0);
 }

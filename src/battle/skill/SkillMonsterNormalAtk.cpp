@@ -87,8 +87,8 @@ void SkillMonsterFarNormalAtk::OnBulletTouchEnemy(BulletBase* bulletBase, RoleBa
 }
 
 HitData SkillMonsterFarNormalAtk::GetHitData() {
-    HitData hit = *HitData::Ins(role, GetDamage(), role.Get() ? role->weaponType : WeaponType::None, isCrit,
-                                GetDamageType());
+    HitData hit =
+        *HitData::Ins(role, GetDamage(), role.Get() ? role->weaponType : WeaponType::None, isCrit, GetDamageType());
     hit.beHitEffect = GetBeHitEffectName();
     return hit;
 }
