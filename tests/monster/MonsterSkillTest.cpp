@@ -71,7 +71,9 @@ TEST_F(MonsterSkillTest, MultiHitHitsEveryTenthOfASecondUntilTheAnimationEnds) {
         host.RunSeconds(0.5f);
         auto hits = HitsOn(hero);
         EXPECT_EQ(hits.size(), r.hits) << r.cutAfter;
-        if (hits.size() > 1) EXPECT_EQ(hits[1].beHitEffect, "none");
+        if (hits.size() > 1) {
+            EXPECT_EQ(hits[1].beHitEffect, "none");
+        }
         platform::Destroy(m->GetGameObject());
         platform::Destroy(hero->GetGameObject());
         host.Step();
@@ -124,7 +126,9 @@ TEST_F(MonsterSkillTest, TimedBonusOfAKilledMonsterEndsWithoutItsStore) {
     ASSERT_TRUE(host.RunUntil([&] { return !ref.Get(); }, 3000));
     host.RunSeconds(12.5f);
     EXPECT_EQ(realCompletes, 1);
-    if (auto s = store.lock()) EXPECT_FLOAT_EQ(s->GetPropertyByPropertyName(PropertyTypeEnum::AdAtkValue), boosted);
+    if (auto s = store.lock()) {
+        EXPECT_FLOAT_EQ(s->GetPropertyByPropertyName(PropertyTypeEnum::AdAtkValue), boosted);
+    }
 }
 
 TEST_F(MonsterSkillTest, DodgedShotStillDizzies) {
