@@ -20,6 +20,7 @@
 #include "battle/skill/SkillCtrlBase.h"
 #include "battle/skill/SkillEffectMgr.h"
 #include "data/config/EqConfigMgr.h"
+#include "data/config/GameConfig.h"
 #include "data/config/PrefabPathConfig.h"
 #include "data/config/SkillConfigMgr.h"
 #include "data/model/EqData.h"
