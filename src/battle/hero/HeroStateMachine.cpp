@@ -35,7 +35,12 @@ void HeroStateAtk::EnterState(std::shared_ptr<NewSkillData> skillData1) {
     if (SkillCtrlNormalAtkBase* ctrl = skillCtrlBase.Get()) {
         platform::Ref<HeroMain> h(hero);
         ctrl->DoNormalAtk(crit, [h] {
-            if (HeroMain* self = h.Get()) self->isLockStateByEnumOrder = false;
+            HeroMain* self = h.Get();
+            if (!self) return;
+            self->isLockStateByEnumOrder = false;
+            // A combo can outlast the attack cooldown; staying in Atk would refuse every
+            // later attack (same state), so the hero stands until the loop attacks again.
+            if (self->curState == HeroStateEnum::Atk) self->SwitchState(HeroStateEnum::Idle);
         });
     } else {
         // No controller (a missing template): the attack is empty and must not hold the lock.
