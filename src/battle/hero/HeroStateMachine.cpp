@@ -92,11 +92,12 @@ void HeroStateStrikeFly::EnterState(std::shared_ptr<NewSkillData>) {
     moveCtrl->UpdateData(control.value, control.duration);
     hero->curMoveCtrl = moveCtrl;
     hero->PlayNormalAni(HeroAniName::hit, false, nullptr);
-    const int knock = ++knock_;
+    // Only the latest knock-up's wait acts, and none once this state object is gone.
+    knock_ = std::make_shared<int>(0);
     platform::Ref<HeroMain> h(hero);
-    hero->DelayDo(control.duration, [this, h, knock] {
+    hero->DelayDo(control.duration, [h, knock = std::weak_ptr<int>(knock_)] {
         HeroMain* self = h.Get();
-        if (!self || knock != knock_ || self->curState != HeroStateEnum::StrikeFly) return;
+        if (!self || knock.expired() || self->curState != HeroStateEnum::StrikeFly) return;
         self->isLockStateByEnumOrder = false;
         self->curMoveCtrl = nullptr;
         self->SwitchState(HeroStateEnum::Idle);

@@ -78,7 +78,7 @@ public:
     void ExitState() override;
 
 private:
-    int knock_ = 0;
+    std::shared_ptr<int> knock_;
 };
 
 class HeroStateDie : public HeroStateMachineBase {
