@@ -4,6 +4,7 @@
 
 #include "battle/BattleRoleWord.h"
 #include "battle/GameEffectMgr.h"
+#include "battle/hero/HeroColliderInfrontOfBody.h"
 #include "battle/role/RoleBuffMgr.h"
 #include "battle/role/RoleMoveCtrl.h"
 #include "battle/role/RolePushMgr.h"
@@ -178,6 +179,23 @@ void RoleBase::OnCauseNormalAtkDamage(HitData* hitData) {
 }
 
 void RoleBase::StopMove() { curMoveCtrl = nullptr; }
+
+void RoleBase::StartDetectMonsterInFrontOfBody(std::function<void(RoleBase*)> enterHandler,
+                                               std::function<void(RoleBase*)> stayHandler) {
+    HeroColliderInfrontOfBody* sensor = heroColliderInfrontOfBody.Get();
+    if (!sensor) return;
+    if (enterHandler) sensor->onCollilderEnterMonster.AddListener(this, "enter", std::move(enterHandler));
+    if (stayHandler) sensor->onCollilderStayMonster.AddListener(this, "stay", std::move(stayHandler));
+    sensor->StartDetect();
+}
+
+void RoleBase::StopDetectMonsterInFrontOfBodyEvent() {
+    HeroColliderInfrontOfBody* sensor = heroColliderInfrontOfBody.Get();
+    if (!sensor) return;
+    sensor->StopDetect();
+    sensor->onCollilderEnterMonster.RemoveAllListeners();
+    sensor->onCollilderStayMonster.RemoveAllListeners();
+}
 void RoleBase::SetMoveSpeedToOriginSpeed() { curMoveCtrl = nullptr; }
 
 void RoleBase::ShowWord(const std::string& content, float duration) {

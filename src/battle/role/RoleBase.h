@@ -28,6 +28,7 @@ class RoleBodyShakeHandler;
 class RoleMoveCtrlBase;
 class RoleNormalMoveCtrl;
 class BattleRoleWord;
+class HeroColliderInfrontOfBody;
 class SkillCtrlBase;
 class SkillCtrlNormalAtkBase;
 struct HitData;
@@ -80,7 +81,11 @@ public:
     std::vector<IListenNormalAtkAfter*> normalAtkCauseDamageListenerList;
     int normalAtkCount = 0;
     std::shared_ptr<BattleRoleWord> battleRoleWord;
+    // The front sensor made by InitColliderInFrontOfBody (roles without one have none).
+    platform::Ref<HeroColliderInfrontOfBody> heroColliderInfrontOfBody;
+    // Made once per role from its normal-attack skill and kept; the crit one carries the crit flag.
     platform::Ref<SkillCtrlNormalAtkBase> normalAtkCtrl, critAtkCtrl;
+    // The skill being released, taken from its pool.
     platform::Ref<SkillCtrlBase> curReleaseSkillCtrlBase;
 
     // The store's death flag; a role without a store is not dead.
@@ -145,6 +150,11 @@ public:
     void OnCauseNormalAtkDamage(HitData* hitData);
     void GiveHpShieldCustom(std::shared_ptr<BuffCustomData> customData, RoleBase* fromRole);
     void StopMove();
+    // Starts the front sensor and subscribes the handlers (either may be empty) to its reports.
+    void StartDetectMonsterInFrontOfBody(std::function<void(RoleBase*)> enterHandler,
+                                         std::function<void(RoleBase*)> stayHandler);
+    // Stops the sensor and drops every handler.
+    void StopDetectMonsterInFrontOfBodyEvent();
     void SetMoveSpeedToOriginSpeed();
     void SetMoveSpeed(float) {}
     void ShowWord(const std::string& content, float duration);

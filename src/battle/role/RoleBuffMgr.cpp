@@ -93,8 +93,11 @@ void RolePerSecWorkBuffCtrl::ParseBuff() {
     const int sub = buffConfig ? buffConfig->subType : 0;
     if (sub == static_cast<int>(PerSecWorkBuffSubType::Blood) ||
         sub == static_cast<int>(PerSecWorkBuffSubType::Poisoning)) {
-        perSecAction = [this] {
-            lastTickValue = GiverValue(0, 1, lastTickValue);
+        // A skill's own value (above 0) is the damage of every tick, fixed when it was given.
+        const bool custom = buffCustomData && buffCustomData->value > 0;
+        if (custom) lastTickValue = buffCustomData->value;
+        perSecAction = [this, custom] {
+            if (!custom) lastTickValue = GiverValue(0, 1, lastTickValue);
             RoleBase* role = Role();
             if (!role) return;
             HitData* hit = HitData::Ins(fromRole, lastTickValue, WeaponType::None, false, DamageType::Real);

@@ -28,4 +28,22 @@ std::shared_ptr<BuffConfig> BuffConfigMgr::GetDefault() { return GetBuffConfigBy
 std::shared_ptr<BuffConfig> BuffConfigMgr::GetOneHpShieldBuffConfig() { return GetBuffConfigById(81001); }
 std::shared_ptr<BuffConfig> BuffConfigMgr::GetOnePropertyBuffConfig() { return GetBuffConfigById(80101); }
 
+std::shared_ptr<BuffConfig> BuffConfigMgr::GetBuffConfigByType(int type, int subType) {
+    int first = 0;
+    switch (type) {
+        case 1: first = 82001; break;
+        case 2: first = 80101; break;
+        case 3: first = 81001; break;
+        case 6: first = 83001; break;
+        case 7: first = 84001; break;
+        default: return nullptr;
+    }
+    for (int id = first; id < first + 1000; ++id) {
+        auto config = ConfigUtil::GetOrLoad(dict, ConfigPathConfig::BUFF_CONFIG_PATH, id);
+        if (!config) break;
+        if (static_cast<int>(config->type) == type && config->subType == subType) return config;
+    }
+    return nullptr;
+}
+
 }  // namespace game

@@ -19,6 +19,10 @@ public:
     // The record of a custom HP shield.
     std::shared_ptr<BuffConfig> GetOneHpShieldBuffConfig();
     std::shared_ptr<BuffConfig> GetOnePropertyBuffConfig();
+    // The lowest id of that type and sub-type in the id block of its type (per second 82001..,
+    // property 80101.., shield 81001.., normal-attack filter 83001.., damage filter 84001..; a
+    // block ends at its first missing id). Null when there is none.
+    std::shared_ptr<BuffConfig> GetBuffConfigByType(int type, int subType);
 };
 
 }  // namespace game

@@ -28,6 +28,9 @@ struct PrefabPathConfig {
     static inline std::string TUTORIAL_C1_L1_Chest = "Prefab/GameEffect/TutorialC1L1DropChest";
     static inline std::string BATTLE_ROLE_WORD = "Prefab/GameEffect/BattleRoleWord";
     static inline std::string ENERGY_NOVA_MUZZLE_SMALL_BLUE = "Prefab/GameEffect/EnergyNovaMuzzleSmallBlue";
+    static inline std::string HERO = "Prefab/Hero/Hero";
+    // The hero's skeleton data, "<path>.skel.json".
+    static inline std::string HERO_SKELETON = "Skeleton/Hero";
     static inline std::string MONSTER_PATH = "Prefab/Monster/";
     static inline std::string MONSTER_UI_PATH = "Prefab/MonsterUI/";
     static inline std::string MAIN_PAGE_FAR_ATK_BULLET = "Prefab/MainPageBattle/HeroBullet/";

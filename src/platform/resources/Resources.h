@@ -38,7 +38,12 @@ struct Sprite {
     bool placeholder = false;
     Color color = Color::White();
     std::string label;
-    Vec2 WorldSize() const { return {width / kPixelsPerUnit, height / kPixelsPerUnit}; }
+    // A drawn size in world units that overrides the pixel size (slot pictures scaled by their skeleton).
+    Vec2 size{};
+    Vec2 WorldSize() const {
+        if (size.x > 0 && size.y > 0) return size;
+        return {width / kPixelsPerUnit, height / kPixelsPerUnit};
+    }
 };
 
 struct AtlasRegion {

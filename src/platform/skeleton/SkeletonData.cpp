@@ -59,6 +59,7 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& path, const
     }
     auto d = std::make_shared<SkeletonData>();
     d->path_ = path;
+    if (float scale = Number(j, "scale", kDefaultScale); scale > 0) d->scale_ = scale;
     if (std::string atlas = Text(j, "atlas"); !atlas.empty()) {
         d->atlas_ = Resources::LoadAtlas(atlas);
         if (!d->atlas_) Log::Warning("skeleton " + path + ": atlas " + atlas + " is missing");

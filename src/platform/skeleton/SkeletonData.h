@@ -3,6 +3,7 @@
 //
 //   {
 //     "atlas": "Atlas/hero",                       optional: attachment names are its regions
+//     "scale": 0.01,                               optional: world units per pixel of its pictures
 //     "slots": [{"name": "weapon", "attachment": "sword", "offset": [0.3, 0.6]}, ...],
 //     "skins": {"armour_2": {"body": "body_2"}, ...},      skin -> slot -> attachment name
 //     "animations": {"attack": {"duration": 0.8, "events": [{"name": "hit", "time": 0.4}]}, ...}
@@ -48,6 +49,7 @@ struct SkinData {
 class SkeletonData {
 public:
     static constexpr float kPlaceholderDuration = 1;
+    static constexpr float kDefaultScale = 0.01f;
 
     // Cached by path for as long as the resource source stays the same.
     static std::shared_ptr<const SkeletonData> Load(const std::string& path);
@@ -57,6 +59,7 @@ public:
 
     const std::string& Path() const { return path_; }
     bool IsPlaceholder() const { return placeholder_; }
+    float Scale() const { return scale_; }
     const std::vector<SlotData>& Slots() const { return slots_; }
     const std::vector<AnimationData>& Animations() const { return animations_; }
     const std::vector<SkinData>& Skins() const { return skins_; }
@@ -70,6 +73,7 @@ public:
 private:
     std::string path_;
     bool placeholder_ = false;
+    float scale_ = kDefaultScale;
     std::vector<SlotData> slots_;
     std::vector<AnimationData> animations_;
     std::vector<SkinData> skins_;
