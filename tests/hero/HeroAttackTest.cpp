@@ -222,5 +222,30 @@ TEST_F(HeroAttackTest, HeroWalksUpAttacksUntilTheDummyDiesAndWalksOn) {
     }
 }
 
+TEST_F(HeroAttackTest, ControllersFindTheStatesAndTheClosestEnemyOfEachSide) {
+    HeroMain* hero = MakeHero();
+    TrainingDummy* near = MakeDummy(3);
+    MakeDummy(5);
+    TestRole* stranger = MakeRole("stranger", CampEnum::Evil);
+    host.Step();
+    EXPECT_EQ(SkillEffectMgr::GetClosestEnemy(hero), near);
+    EXPECT_EQ(SkillEffectMgr::GetClosestEnemy(near), hero);
+
+    auto* ctrl = platform::GameObject::Create("ctrl")->AddComponent<SkillCtrlBase>();
+    struct Row {
+        RoleBase* role;
+        bool entered;
+        const char* warning;
+    };
+    for (const Row& row : {Row{hero, true, nullptr}, Row{stranger, false, "try enter release skill state fail, monster is null"},
+                           Row{nullptr, false, "try enter release skill state fail, unknow role type"}}) {
+        log.Clear();
+        ctrl->role = platform::Ref<RoleBase>(row.role);
+        EXPECT_EQ(ctrl->TryEnterNormalAtkState(), row.entered);
+        if (row.warning) EXPECT_EQ(log.Count(platform::LogLevel::Warning, row.warning), 1);
+    }
+    EXPECT_EQ(hero->curState, HeroStateEnum::Atk);
+}
+
 }  // namespace
 }  // namespace game

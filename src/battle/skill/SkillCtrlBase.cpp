@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "battle/GameEffectMgr.h"
+#include "battle/hero/HeroMain.h"
+#include "battle/monster/MonsterBase.h"
 #include "battle/role/AnimationListener.h"
 #include "battle/skill/SkillEffectMgr.h"
 #include "data/config/GameConfig.h"
@@ -310,5 +312,28 @@ void SkillAreaContinuedDamage::HitStep(int done, int total, float interval) {
             HitStep(done, total, interval);
     });
 }
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+// Both entries log the same two texts; only the state differs.
+bool TryEnterState(RoleBase* r, HeroStateEnum heroState, MonsterStateEnum monsterState) {
+    if (r && r->camp == CampEnum::Justice) {
+        if (auto* hero = dynamic_cast<HeroMain*>(r)) return hero->SwitchState(heroState);
+    } else if (r && r->camp == CampEnum::Evil) {
+        if (auto* monster = dynamic_cast<MonsterBase*>(r)) return monster->SwitchState(monsterState);
+        DebugLogUtil::LogWarning("try enter release skill state fail, monster is null");
+        return false;
+    }
+    DebugLogUtil::LogWarning("try enter release skill state fail, unknow role type");
+    return false;
+}
+}  // namespace
+
+bool SkillCtrlBase::TryEnterReleaseSkillState() {
+    return TryEnterState(role.Get(), HeroStateEnum::ReleaseSkill, MonsterStateEnum::Skill);
+}
+
+bool SkillCtrlBase::TryEnterNormalAtkState() { return TryEnterState(role.Get(), HeroStateEnum::Atk, MonsterStateEnum::Atk); }
 
 }  // namespace game

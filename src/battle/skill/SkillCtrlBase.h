@@ -75,6 +75,11 @@ public:
 
     // The GroupAverage factor for n targets: value1 per further target, at least value2.
     static float GroupAverageFactor(float value1, float value2, size_t n);
+
+    // Puts the role into its skill or attack state without skill data (the hero's or a
+    // monster's); false, with a warning, for any other kind of role.
+    bool TryEnterReleaseSkillState();
+    bool TryEnterNormalAtkState();
 };
 
 class SkillCtrlActiveSkillBase : public SkillCtrlBase {

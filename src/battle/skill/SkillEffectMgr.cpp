@@ -1,6 +1,9 @@
 #include "battle/skill/SkillEffectMgr.h"
 
 #include "battle/GameEffectMgr.h"
+#include "battle/MonsterMgrBase.h"
+#include "battle/hero/HeroMain.h"
+#include "battle/monster/MonsterBase.h"
 #include "battle/role/RoleBase.h"
 #include "battle/skill/SkillCtrlBase.h"
 #include "data/config/PrefabPathConfig.h"
@@ -266,6 +269,12 @@ std::shared_ptr<const platform::TemplateAsset> SkillEffectMgr::LoadSkillEffectPr
     }
     dict[skillEffectName] = tmpl;
     return tmpl;
+}
+
+RoleBase* SkillEffectMgr::GetClosestEnemy(const RoleBase* targetRole) {
+    if (targetRole && targetRole->camp == CampEnum::Justice)
+        return MonsterMgrBase::instance ? MonsterMgrBase::instance->GetClosestMonster() : nullptr;
+    return HeroMain::instance;
 }
 
 }  // namespace game

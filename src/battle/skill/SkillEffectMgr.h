@@ -58,6 +58,8 @@ public:
                                                           const RoleBase* roleRelease);
     static RoleBase* GetTheClosestEnemyInTargetList(const RoleBase* originRole, const std::vector<RoleBase*>& targets);
     static RoleBase* GetTheClosestEnemyInDistance(float minDistance, float maxDistance, const RoleBase* roleRelease);
+    // The hero's closest monster, or for any other camp the hero.
+    static RoleBase* GetClosestEnemy(const RoleBase* targetRole);
 
     static void ProcessNormalAtkDamage(const HitData& hitData, RoleBase* target);
     static void ProcessNormalAtkDamage(const HitData& hitData, const std::vector<RoleBase*>& targetList);
