@@ -1,8 +1,11 @@
-// The hero's normal attacks (sword combo, melee) and the weapon passives, and the hero walking
+// The hero's normal attacks (sword combo, melee, bow) and the weapon passives, and the hero walking
 // up to a training dummy with each weapon type until it dies.
 #include "HeroFixture.h"
+#include "battle/skill/NormalBullet.h"
+#include "battle/skill/SkillBowNormalAtk.h"
 #include "battle/skill/SkillSwordNormalAtk.h"
 #include "battle/skill/WeaponPassiveSkill.h"
+#include "data/config/SkillConfigExpond.h"
 #include "data/model/RoleStateValueMgr.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
@@ -198,11 +201,16 @@ TEST_F(HeroAttackTest, LightPassiveBleedsOncePerHitThatLands) {
 }
 
 TEST_F(HeroAttackTest, HeroWalksUpAttacksUntilTheDummyDiesAndWalksOn) {
-    // Heavy (the sword combo), light and spell weapons (the melee attack).
-    for (const int weaponId : {20000, 20006, 20012}) {
-        SCOPED_TRACE(weaponId);
-        HeroMain* hero = MakeHero(weaponId);
-        TrainingDummy* dummy = MakeDummy(4, 300);
+    struct Row {
+        int weaponId;
+        float dummyX;  // beyond the weapon's reach from the start
+    };
+    // Heavy (the sword combo), light and spell weapons (the melee attack), the bow and the
+    // practice bow (the shared ranged attack).
+    for (const Row& row : {Row{20000, 4}, Row{20006, 4}, Row{20012, 4}, Row{20031, 9}, Row{20013, 9}}) {
+        SCOPED_TRACE(row.weaponId);
+        HeroMain* hero = MakeHero(row.weaponId);
+        TrainingDummy* dummy = MakeDummy(row.dummyX, 300);
         float attackedAt = -1;
         for (int i = 0; i < 60 * 60 && !dummy->IsDie(); ++i) {
             host.Step();
@@ -211,15 +219,128 @@ TEST_F(HeroAttackTest, HeroWalksUpAttacksUntilTheDummyDiesAndWalksOn) {
         ASSERT_TRUE(dummy->IsDie()) << "hits " << hits.size();
         // It walked, then stopped short of the dummy, within reach, to attack.
         EXPECT_GT(attackedAt, 0);
-        EXPECT_LT(attackedAt, 4);
+        EXPECT_LT(attackedAt, row.dummyX);
         EXPECT_TRUE(monsters->monsterList.empty());
         host.RunSeconds(3);
         EXPECT_EQ(hero->curState, HeroStateEnum::GoAhead);
-        EXPECT_GT(hero->GetTransform()->Position().x, 5);
+        EXPECT_GT(hero->GetTransform()->Position().x, row.dummyX + 1);
         platform::Destroy(hero->GetGameObject());
         platform::Destroy(dummy->GetGameObject());
         host.Step();
     }
+}
+
+// ---- ranged attacks -----------------------------------------------------------------------
+
+class HeroBowTest : public HeroAttackTest {
+protected:
+    // The arrow in flight, if any.
+    NormalBullet* FlyingArrow() const {
+        for (NormalBullet* b : bullets->GetGameObject()->GetComponentsInChildren<NormalBullet>())
+            if (b->IsFlying()) return b;
+        return nullptr;
+    }
+};
+
+TEST_F(HeroBowTest, ArrowIsSizedByTheSkillAndEndsOnItsOwn) {
+    struct Row {
+        int weaponId;
+        float atkDistance, speed, flown;
+    };
+    // The bow flies the hero's attack distance plus 3 at F[3]; the practice bow its fixed 3 at 2.
+    for (const Row& row : {Row{20031, 4, 12, 7}, Row{20013, 4, 2, 6}}) {
+        SCOPED_TRACE(row.weaponId);
+        HeroMain* hero = MakeHero(row.weaponId);
+        Store(hero).curAtkInterval = 100;
+        Store(hero).curAtkDistance = row.atkDistance;
+        // In reach, but not a body an arrow can touch.
+        TrainingDummy* dummy = MakeDummy(2);
+        dummy->GetGameObject()->SetTag("Untagged");
+        NormalBullet* arrow = nullptr;
+        for (int i = 0; i < 120 && !arrow; ++i) {
+            host.Step();
+            arrow = FlyingArrow();
+        }
+        ASSERT_TRUE(arrow);
+        // Shot from half the body in front of the hero, which stands while it attacks.
+        const float startX = hero->GetTransform()->Position().x + hero->GetHalfBodyWidth();
+        EXPECT_GT(arrow->GetTransform()->Position().x, startX);
+        EXPECT_FLOAT_EQ(arrow->flySpeed, row.speed);
+        EXPECT_EQ(arrow->detectTargetType, CampEnum::Evil);
+        float endX = 0;
+        int ends = 0;
+        arrow->maxDistanceEvent.AddListener(this, "end", [&](BulletBase* b) {
+            ++ends;
+            endX = b->GetTransform()->Position().x;
+        });
+        for (int i = 0; i < 600 && arrow->IsFlying(); ++i) host.Step();
+        arrow->maxDistanceEvent.RemoveListener(this, "end");
+        EXPECT_EQ(ends, 1);
+        EXPECT_NEAR(endX - startX, row.flown, 1e-3);
+        EXPECT_EQ(HitsOn(dummy), 0u);
+        platform::Destroy(hero->GetGameObject());
+        platform::Destroy(dummy->GetGameObject());
+        host.Step();
+    }
+}
+
+TEST_F(HeroBowTest, ArrowHitsTheFirstMonsterItTouchesOnce) {
+    struct Row {
+        int weaponId;
+        float critRate;
+    };
+    for (const Row& row : {Row{20031, 0}, Row{20031, 1}, Row{20013, 0}}) {
+        SCOPED_TRACE(testing::Message() << row.weaponId << " crit " << row.critRate);
+        hits.clear();
+        HeroMain* hero = MakeHero(row.weaponId);
+        Store(hero).curAtkInterval = 100;
+        Store(hero).curCritRate = row.critRate;
+        TrainingDummy* nearer = MakeDummy(2);
+        TrainingDummy* farther = MakeDummy(2.3f);
+        Store(nearer).curDodgeRate = 0;
+        for (int i = 0; i < 300 && HitsOn(nearer) == 0; ++i) host.Step();
+        for (int i = 0; i < 120; ++i) host.Step();
+        ASSERT_EQ(HitsOn(nearer), 1u);
+        EXPECT_EQ(HitsOn(farther), 0u) << "an arrow ends at its first touch";
+        EXPECT_EQ(FlyingArrow(), nullptr);
+        const HitData& h = hits.front();
+        const SkillConfig& c = *hero->normalAtkSkillData->skillConfig;
+        const float expected = c.key == "bow_normal_atk"
+                                   ? SkillConfigExpond::GetPercentFloatInValueList(c, 1) *
+                                         hero->GetPropertyByType(SkillConfigExpond::GetPropertyInValueList(c, 0)) / 100
+                                   : 100;
+        // The normal-attack path: crit rate on a crit, then the spread of 0.9 to 1.0.
+        const float top = expected * (row.critRate > 0 ? Store(hero).curCritDamageRate : 1);
+        EXPECT_GE(h.damage, 0.9f * top - 1e-3f);
+        EXPECT_LE(h.damage, top + 1e-3f);
+        EXPECT_EQ(h.isCrit, row.critRate > 0);
+        EXPECT_EQ(h.type, SkillConfigExpond::GetDamageTypeInValueList(c, 2));
+        EXPECT_EQ(h.damageMethod, DamageMethod::NormalAtk);
+        EXPECT_EQ(h.weaponType, hero->weaponType);
+        EXPECT_EQ(h.beHitEffect, SkillConfigExpond::GetFirstBeHitEffect(c));
+        // A third of the way from the target's centre to the arrow, which is at the target's body.
+        EXPECT_LT(std::fabs(h.hitEffectOffset.x), 0.5f);
+        EXPECT_NE(h.hitEffectOffset.x, 0);
+        platform::Destroy(hero->GetGameObject());
+        platform::Destroy(nearer->GetGameObject());
+        platform::Destroy(farther->GetGameObject());
+        host.Step();
+    }
+}
+
+TEST_F(HeroBowTest, WithoutABulletTheShotIsSkippedAndTheAttackStillEnds) {
+    HeroMain* hero = MakeHero(20031);
+    platform::Destroy(bullets->GetGameObject());
+    host.Step();
+    SkillCtrlNormalAtkBase* ctrl = service->GetNormalAtkCtrl(*hero->normalAtkSkillData, hero, false);
+    ASSERT_TRUE(dynamic_cast<SkillBowNormalAtk*>(ctrl));
+    int ends = 0;
+    ctrl->DoNormalAtk(false, [&] { ++ends; });
+    for (int i = 0; i < 120 && ends == 0; ++i) host.Step();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(log.Count(platform::LogLevel::Error,
+                        "SkillNewFarNormalAtkBase OnRoleAnimFirstCallBack error, bullet game obj is null"),
+              1);
 }
 
 TEST_F(HeroAttackTest, ControllersFindTheStatesAndTheClosestEnemyOfEachSide) {
@@ -242,7 +363,9 @@ TEST_F(HeroAttackTest, ControllersFindTheStatesAndTheClosestEnemyOfEachSide) {
         log.Clear();
         ctrl->role = platform::Ref<RoleBase>(row.role);
         EXPECT_EQ(ctrl->TryEnterNormalAtkState(), row.entered);
-        if (row.warning) EXPECT_EQ(log.Count(platform::LogLevel::Warning, row.warning), 1);
+        if (row.warning) {
+            EXPECT_EQ(log.Count(platform::LogLevel::Warning, row.warning), 1);
+        }
     }
     EXPECT_EQ(hero->curState, HeroStateEnum::Atk);
 }

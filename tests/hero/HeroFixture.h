@@ -26,6 +26,7 @@
 #include "data/config/SkillConfigMgr.h"
 #include "data/model/EqData.h"
 #include "data/svr/UserItem.h"
+#include "framework/BulletMgr.h"
 #include "framework/EqTexMgr.h"
 #include "framework/ObjMgr.h"
 #include "platform/core/Log.h"
@@ -66,6 +67,7 @@ inline const char* kHeroSkeleton = R"({
     "attack2": {"duration": 0.5, "events": [{"name": "Evt1", "time": 0.2}]},
     "attack3": {"duration": 0.5, "events": [{"name": "Evt1", "time": 0.2}]},
     "cast": {"duration": 0.5, "events": [{"name": "Evt1", "time": 0.2}]},
+    "shoot": {"duration": 0.5, "events": [{"name": "Evt1", "time": 0.2}]},
     "skill": {"duration": 1, "events": [{"name": "Evt1", "time": 0.3}, {"name": "EarlyEnd", "time": 0.8}]}
   }
 })";
@@ -96,6 +98,7 @@ protected:
         monsters = battle->AddComponent<MonsterMgrBase>();
         monsters->contanier = platform::GameObject::Create("monsters", battle->GetTransform())->GetTransform();
         texMgr = battle->AddComponent<EqTexMgr>();
+        bullets = platform::GameObject::Create("BulletMgr", battle->GetTransform())->AddComponent<BulletMgr>();
         texMgr->Init();
         GameEffectMgr::onBeHitEffect = [this](const HitData& h) { hits.push_back(h); };
         if (HeroPropertyConfigMgr::instance().heroPropertyConfigList.empty()) HeroPropertyConfigMgr::instance().Init();
@@ -170,6 +173,7 @@ protected:
     SkillEffectMgr* service = nullptr;
     MonsterMgrBase* monsters = nullptr;
     EqTexMgr* texMgr = nullptr;
+    BulletMgr* bullets = nullptr;
     std::vector<HitData> hits;
     platform::LogCapture log;
 };

@@ -80,7 +80,7 @@ TEST_F(HeroMainTest, SetUpForcesMpCritAndSpeedAndStartsTheWeaponsPassive) {
     const Row rows[] = {{20000, WeaponType::Heavy, true, 1, 0.4f},
                         {20006, WeaponType::Light, true, 1, 0.4f},
                         {20012, WeaponType::Ap, true, 0, 0.6f},
-                        {20013, WeaponType::Far, false, 0, 0.4f}};
+                        {20013, WeaponType::Far, true, 0, 0.4f}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.weaponId);
         HeroMain* hero = MakeHero(row.weaponId, 23001, 25000);
