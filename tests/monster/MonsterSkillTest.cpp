@@ -4,6 +4,7 @@
 #include "battle/skill/BulletBase.h"
 #include "battle/skill/SkillAddProperty.h"
 #include "data/model/RoleStateValueMgr.h"
+#include "framework/ObjPoolMgr.h"
 
 namespace game {
 namespace {
@@ -233,6 +234,15 @@ TEST_F(MonsterSkillTest, NormalAttacksHitOnEvt1AndOnlyReportTheirEnd) {
         EXPECT_EQ(hits[0].damageMethod, DamageMethod::NormalAtk);
         Events(m).DoCompleteCallBack();
         EXPECT_EQ(ended, 1);
+        // Each hit gives its pooled record back, so more attacks make no new ones.
+        const size_t pooled = ObjPoolMgr::hitDataObjPool.TotalCount();
+        for (int i = 0; i < 3; ++i) {
+            m->normalAtkCtrl->DoNormalAtk(false, [] {});
+            Events(m).DoCallBack1();
+            Events(m).DoCompleteCallBack();
+        }
+        EXPECT_EQ(HitsOn(hero).size(), 4u);
+        EXPECT_EQ(ObjPoolMgr::hitDataObjPool.TotalCount(), pooled) << r.monster;
         EXPECT_TRUE(m->normalAtkCtrl.Get());  // stays with its monster
         platform::Destroy(m->GetGameObject());
         platform::Destroy(hero->GetGameObject());

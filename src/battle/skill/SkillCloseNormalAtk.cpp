@@ -31,9 +31,7 @@ void SkillCloseNormalAtk::OnEvt1() {
     RoleBase* r = role.Get();
     if (!r || !skillConfig) return;
     const float value = SkillCtrlBase::ComputedFinalValueBySkillValue(0, GetChangeValuePercent(), GetPropertyType(), r);
-    HitData* pooled = HitData::Ins(role, value, r->weaponType, isCrit, GetDamageType());
-    HitData hit = *pooled;
-    ObjPoolMgr::hitDataObjPool.Free(pooled);
+    HitData hit = HitData::InsCopy(role, value, r->weaponType, isCrit, GetDamageType());
     NormalAtkDetectAndMakeDamage(hit, GetRoleNormalAtkDistance(), GetAreaType());
 }
 

@@ -69,7 +69,7 @@ void SkillMonsterCloseSingleAtkSkill1::OnEvt1() {
     RoleBase* r = role.Get();
     if (!r || !skillConfig) return;
     const SkillConfig& c = *skillConfig;
-    HitData hit = *HitData::Ins(r, ComputedFinalValueBySkillValue(P(c, 0), A(c, 1), r), r->weaponType, false, D(c, 2));
+    HitData hit = HitData::InsCopy(r, ComputedFinalValueBySkillValue(P(c, 0), A(c, 1), r), r->weaponType, false, D(c, 2));
     hit.beHitEffect = GetBeHitEffectName();
     SkillDetectAndMakeDamage(hit, GetRoleNormalAtkDistance(), SkillAreaType::Single, 0, 0);
 }
@@ -93,7 +93,7 @@ void SkillMonsterCommonMultiAtk::HitOnce(int index, int total) {
     RoleBase* r = role.Get();
     if (!r || !skillConfig) return;
     const SkillConfig& c = *skillConfig;
-    HitData hit = *HitData::Ins(r, ComputedFinalValueBySkillValue(P(c, 2), A(c, 1), r), r->weaponType, false, D(c, 3));
+    HitData hit = HitData::InsCopy(r, ComputedFinalValueBySkillValue(P(c, 2), A(c, 1), r), r->weaponType, false, D(c, 3));
     hit.beHitEffect = index == 0 ? GetBeHitEffectName() : "none";
     SkillDetectAndMakeDamage(hit, GetRoleNormalAtkDistance(), SkillAreaType::Single, 0, 0);
     if (index + 1 >= total) return;
@@ -149,7 +149,7 @@ void SkillMonsterFarShotBase::OnEvt1() {
 HitData SkillMonsterFarShotBase::MakeHit(RoleBase* r) const {
     const SkillConfig& c = *skillConfig;
     auto* self = const_cast<SkillMonsterFarShotBase*>(this);
-    return *HitData::Ins(r, self->ComputedFinalValueBySkillValue(P(c, 0), A(c, 1), r), r->weaponType, isCrit, D(c, 2));
+    return HitData::InsCopy(r, self->ComputedFinalValueBySkillValue(P(c, 0), A(c, 1), r), r->weaponType, isCrit, D(c, 2));
 }
 
 platform::Vec3 SkillMonsterFarSingleAtk2::ShotOrigin(RoleBase* r) const {
@@ -213,7 +213,7 @@ void SkillMonsterPigBossDoubleAtk::Hit(int percentIndex) {
     const SkillConfig& c = *skillConfig;
     // Both hits take the damage type at position 0; position 3 is only the second percentage.
     HitData hit =
-        *HitData::Ins(r, ComputedFinalValueBySkillValue(P(c, percentIndex), A(c, 1), r), r->weaponType, false, D(c, 0));
+        HitData::InsCopy(r, ComputedFinalValueBySkillValue(P(c, percentIndex), A(c, 1), r), r->weaponType, false, D(c, 0));
     hit.beHitEffect = GetBeHitEffectName();
     SkillDetectAndMakeDamage(hit, GetRoleNormalAtkDistance(), SkillAreaType::Single, 0, 0);
 }
@@ -240,7 +240,7 @@ void SkillMonsterBossBearTripleHit::Hit(int percentIndex) {
     RoleBase* r = role.Get();
     if (!r || !skillConfig) return;
     const SkillConfig& c = *skillConfig;
-    HitData hit = *HitData::Ins(r, ComputedFinalValueBySkillValue(P(c, percentIndex), A(c, 1), r), r->weaponType,
+    HitData hit = HitData::InsCopy(r, ComputedFinalValueBySkillValue(P(c, percentIndex), A(c, 1), r), r->weaponType,
                                 isCrit, D(c, 0));
     hit.beHitEffect = GetBeHitEffectName();
     SkillDetectAndMakeDamage(hit, GetRoleNormalAtkDistance(), SkillAreaType::Single, 0, 0);

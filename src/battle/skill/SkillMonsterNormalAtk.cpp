@@ -45,7 +45,7 @@ void SkillMonsterCloseNormalAtk::OnEvt1() {
     const SkillConfig& c = *skillConfig;
     const float damage = ComputedFinalValueBySkillValue(SkillConfigExpond::GetPercentFloatInValueList(c, 1),
                                                         SkillConfigExpond::GetPropertyInValueList(c, 0), r);
-    HitData hit = *HitData::Ins(r, damage, r->weaponType, isCrit, SkillConfigExpond::GetDamageTypeInValueList(c, 2));
+    HitData hit = HitData::InsCopy(r, damage, r->weaponType, isCrit, SkillConfigExpond::GetDamageTypeInValueList(c, 2));
     NormalAtkDetectAndMakeDamage(hit, GetRoleNormalAtkDistance(), SkillAreaType::Single);
 }
 
@@ -88,7 +88,7 @@ void SkillMonsterFarNormalAtk::OnBulletTouchEnemy(BulletBase* bulletBase, RoleBa
 
 HitData SkillMonsterFarNormalAtk::GetHitData() {
     HitData hit =
-        *HitData::Ins(role, GetDamage(), role.Get() ? role->weaponType : WeaponType::None, isCrit, GetDamageType());
+        HitData::InsCopy(role, GetDamage(), role.Get() ? role->weaponType : WeaponType::None, isCrit, GetDamageType());
     hit.beHitEffect = GetBeHitEffectName();
     return hit;
 }
@@ -125,7 +125,7 @@ void MonsterNormalAtk::OnEvt1() {
                          r->GetPropertyByType(SkillConfigExpond::GetPropertyInValueList(*skillConfig, 1)) / 100;
     RoleBase* target = SkillEffectMgr::GetTheClosestEnemyInDistance(0, GetRoleNormalAtkDistance(), r);
     if (!target) return;
-    HitData hit = *HitData::Ins(r, damage, r->weaponType, isCrit, DamageType::Ad);
+    HitData hit = HitData::InsCopy(r, damage, r->weaponType, isCrit, DamageType::Ad);
     SkillEffectMgr::ProcessNormalAtkDamage(hit, target);
 }
 

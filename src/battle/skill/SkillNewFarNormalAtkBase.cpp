@@ -65,10 +65,8 @@ void SkillNewFarNormalAtkBase::OnBulletTouchEnemy(BulletBase* bulletBase, RoleBa
 }
 
 HitData SkillNewFarNormalAtkBase::GetHitData() {
-    HitData* pooled =
-        HitData::Ins(role, GetDamage(), role.Get() ? role->weaponType : WeaponType::None, isCrit, GetDamageType());
-    HitData hit = *pooled;
-    ObjPoolMgr::hitDataObjPool.Free(pooled);
+    HitData hit =
+        HitData::InsCopy(role, GetDamage(), role.Get() ? role->weaponType : WeaponType::None, isCrit, GetDamageType());
     hit.beHitEffect = GetBeHitEffectName();
     return hit;
 }

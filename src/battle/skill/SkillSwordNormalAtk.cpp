@@ -52,10 +52,8 @@ void SkillSwordNormalAtk::OnHit() {
     if (!closest) return;
     const float percent = SkillConfigExpond::GetPercentFloatInValueList(*skillConfig, 0);
     const PropertyTypeEnum property = SkillConfigExpond::GetPropertyInValueList(*skillConfig, 1);
-    HitData* pooled = HitData::Ins(role, percent * r->GetPropertyByType(property) / 100, r->weaponType, isCrit,
-                                   DamageType::Ad);
-    HitData hit = *pooled;
-    ObjPoolMgr::hitDataObjPool.Free(pooled);
+    HitData hit = HitData::InsCopy(role, percent * r->GetPropertyByType(property) / 100, r->weaponType, isCrit,
+                                  DamageType::Ad);
     SkillEffectMgr::ProcessNormalAtkDamage(hit, closest);
     closest->TryStiff();
     for (RoleBase* t : targets)

@@ -34,6 +34,14 @@ HitData* HitData::Ins(platform::Ref<RoleBase> fromRole1, float damage, WeaponTyp
     return hit;
 }
 
+HitData HitData::InsCopy(platform::Ref<RoleBase> fromRole1, float damage, WeaponType weaponType, bool isCrit,
+                         DamageType damageType) {
+    HitData* pooled = Ins(std::move(fromRole1), damage, weaponType, isCrit, damageType);
+    HitData hit = *pooled;
+    ObjPoolMgr::hitDataObjPool.Free(pooled);
+    return hit;
+}
+
 float HitData::ComputedDamageNoArmorValue(const RoleBase* target) {
     const RoleStateValueMgr* store = StoreOf(target);
     suppressValue = EnumExpond::GetSuppressValue(weaponType, store ? store->armorType : ArmorType::None);

@@ -35,6 +35,9 @@ struct HitData {
     // A record from the pool, reset to the constructor defaults first.
     static HitData* Ins(platform::Ref<RoleBase> fromRole1, float damage, WeaponType weaponType, bool isCrit,
                         DamageType damageType);
+    // The same record by value, its pooled copy given back at once.
+    static HitData InsCopy(platform::Ref<RoleBase> fromRole1, float damage, WeaponType weaponType, bool isCrit,
+                           DamageType damageType);
     float ComputedDamageNoArmorValue(const RoleBase* target);
     float ComputedDamageWithArmorValue(const RoleBase* target, float damageAfterConsumeByHpShield) const;
     float ComputedRealDamageValue(const RoleBase* target) const;
