@@ -6,6 +6,7 @@
 
 #include "../hero/HeroFixture.h"
 #include "battle/monster/MonsterState.h"
+#include "data/config/EqBreakThroughConfigMgr.h"
 #include "data/config/LevelConfig.h"
 #include "data/config/LevelConfigMgr.h"
 #include "data/config/MonsterConfig.h"
@@ -40,6 +41,8 @@ protected:
         battle->AddComponent<ResourcesPrefabLoadMgr>();
         battle->AddComponent<SkeDoFadeMgr>();
         battle->AddComponent<BulletMgr>();
+        // The pieces' break-through bonuses, as the game's start loads them.
+        if (EqBreakThroughConfigMgr::instance().configList.empty()) EqBreakThroughConfigMgr::instance().Init();
     }
     void TearDown() override {
         MonsterBase::hero = nullptr;
