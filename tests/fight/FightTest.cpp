@@ -33,6 +33,16 @@ struct Outcome {
     std::set<std::string> skillsUsed;  // active skills whose controller ran
 };
 
+void ExpectSameEnd(const Outcome& again, const Outcome& first) {
+    EXPECT_EQ(again.heroDied, first.heroDied);
+    EXPECT_EQ(again.monsterDied, first.monsterDied);
+    EXPECT_NEAR(again.heroHp, first.heroHp, 1e-3f);
+    EXPECT_NEAR(again.monsterHp, first.monsterHp, 1e-3f);
+    EXPECT_EQ(again.frames, first.frames);
+    EXPECT_EQ(again.skillsCast, first.skillsCast);
+    EXPECT_EQ(again.skillsUsed, first.skillsUsed);
+}
+
 class FightTest : public HeroFixture {
 protected:
     void SetUp() override {
@@ -67,17 +77,20 @@ protected:
         return ids;
     }
 
-    Outcome Fight(int monsterId, unsigned seed) {
+    // heroHp above 0: the hero starts wounded to that HP.
+    Outcome Fight(int monsterId, unsigned seed, float heroHp = 0) {
         platform::Random::Seed(seed);
-        HeroMain* hero = MakeHero(GameConfig::initNewerWeaponId, GameConfig::initNoobArmorId,
-                                  GameConfig::initNoobSubWeaponId);
+        HeroMain* hero =
+            MakeHero(GameConfig::initNewerWeaponId, GameConfig::initNoobArmorId, GameConfig::initNoobSubWeaponId);
+        if (heroHp > 0) Store(hero).curHp = heroHp;
         auto config = MonsterConfigMgr::instance().GetMonsterConfigById(monsterId);
         EXPECT_TRUE(config) << monsterId;
         Outcome out;
         if (!config) return out;
         auto data = config->ToMonsterData();
         data->patrolRadius = 0;
-        platform::Ref<MonsterBase> monster(monsters->CreateOneMonster(data, {5, monsters->monsterInitY, 0}, CampEnum::Evil));
+        platform::Ref<MonsterBase> monster(
+            monsters->CreateOneMonster(data, {5, monsters->monsterInitY, 0}, CampEnum::Evil));
         EXPECT_TRUE(monster.Get()) << monsterId;
         if (!monster.Get()) return out;
         std::set<std::string> ownKeys;
@@ -97,7 +110,8 @@ protected:
             MonsterBase* m = monster.Get();
             if (m && m->curState == MonsterStateEnum::Skill) {
                 auto* state = static_cast<MonsterStateSkill*>(m->curStateMachine);
-                if (state->skillData && state->skillData->skillConfig && HasController(state->skillData->skillConfig->key))
+                if (state->skillData && state->skillData->skillConfig &&
+                    HasController(state->skillData->skillConfig->key))
                     out.skillsCast.insert(state->skillData->skillConfig->key);
             }
             out.heroDied = hero->IsDie();
@@ -118,7 +132,8 @@ TEST_F(FightTest, HeroFightsEveryChapterOneMonsterAndTheBossToTheSameEndForASeed
     ASSERT_FALSE(ids.empty());
     int boss = 0;
     for (int id : ids)
-        if (MonsterConfigMgr::instance().GetMonsterConfigById(id)->monsterLevelType == MonsterLevelType::Boss) boss = id;
+        if (MonsterConfigMgr::instance().GetMonsterConfigById(id)->monsterLevelType == MonsterLevelType::Boss)
+            boss = id;
     ASSERT_NE(boss, 0) << "chapter 1 has no boss";
 
     for (int id : ids) {
@@ -147,13 +162,7 @@ TEST_F(FightTest, HeroFightsEveryChapterOneMonsterAndTheBossToTheSameEndForASeed
         }
 
         const Outcome again = Fight(id, seed);
-        EXPECT_EQ(again.heroDied, first.heroDied);
-        EXPECT_EQ(again.monsterDied, first.monsterDied);
-        EXPECT_NEAR(again.heroHp, first.heroHp, 1e-3f);
-        EXPECT_NEAR(again.monsterHp, first.monsterHp, 1e-3f);
-        EXPECT_EQ(again.frames, first.frames);
-        EXPECT_EQ(again.skillsCast, first.skillsCast);
-        EXPECT_EQ(again.skillsUsed, first.skillsUsed);
+        ExpectSameEnd(again, first);
         EXPECT_TRUE(std::includes(first.skillsCast.begin(), first.skillsCast.end(), first.skillsUsed.begin(),
                                   first.skillsUsed.end()));
         std::string used;
@@ -162,6 +171,16 @@ TEST_F(FightTest, HeroFightsEveryChapterOneMonsterAndTheBossToTheSameEndForASeed
                     first.heroDied ? "hero fell" : "monster fell", first.frames, first.heroHp, first.monsterHp,
                     used.c_str());
     }
+}
+
+TEST_F(FightTest, BossBeatsAWoundedHeroToTheSameEndForASeed) {
+    // The other winner: the chapter-1 boss survives a hero that starts at 60 HP.
+    const Outcome first = Fight(10007, 7, 60);
+    EXPECT_TRUE(first.heroDied);
+    EXPECT_FALSE(first.monsterDied);
+    EXPECT_LT(first.frames, kFrameLimit);
+    EXPECT_GT(first.monsterHp, 0);
+    ExpectSameEnd(Fight(10007, 7, 60), first);
 }
 
 }  // namespace
