@@ -6,6 +6,7 @@
 #include "battle/hero/HeroMain.h"
 #include "battle/monster/MonsterBase.h"
 #include "battle/role/AnimationListener.h"
+#include "battle/skill/BulletBase.h"
 #include "battle/skill/SkillEffectMgr.h"
 #include "data/config/GameConfig.h"
 #include "data/config/SkillConfigExpond.h"
@@ -14,10 +15,11 @@
 #include "foundation/ClassExpond.h"
 #include "foundation/DebugLogUtil.h"
 #include "foundation/EnumExpond.h"
+#include "foundation/StringFormat.h"
+#include "framework/BulletMgr.h"
 #include "framework/DelayUtil.h"
 #include "framework/ObjMgr.h"
 #include "framework/TimeMgr.h"
-#include "foundation/StringFormat.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
@@ -335,5 +337,11 @@ bool SkillCtrlBase::TryEnterReleaseSkillState() {
 }
 
 bool SkillCtrlBase::TryEnterNormalAtkState() { return TryEnterState(role.Get(), HeroStateEnum::Atk, MonsterStateEnum::Atk); }
+
+BulletBase* SkillCtrlBase::TakeSkillBullet() const {
+    if (!BulletMgr::instance || !skillConfig) return nullptr;
+    platform::GameObject* go = BulletMgr::instance->GetBulletBySkillEffect(skillConfig->skillEffect);
+    return go ? go->GetComponent<BulletBase>() : nullptr;
+}
 
 }  // namespace game

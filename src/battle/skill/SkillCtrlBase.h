@@ -23,6 +23,7 @@ class Transform;
 
 namespace game {
 
+class BulletBase;
 class RoleStateValueMgr;
 struct HitData;
 
@@ -80,6 +81,9 @@ public:
     // monster's); false, with a warning, for any other kind of role.
     bool TryEnterReleaseSkillState();
     bool TryEnterNormalAtkState();
+
+    // A bullet from the pool for this skill's effect; none without a pool or a template.
+    BulletBase* TakeSkillBullet() const;
 };
 
 class SkillCtrlActiveSkillBase : public SkillCtrlBase {

@@ -127,9 +127,7 @@ void SkillMonsterFarShotBase::StartSkill(Action complete1) {
 void SkillMonsterFarShotBase::OnEvt1() {
     RoleBase* r = role.Get();
     if (!r || !skillConfig) return;
-    platform::GameObject* go =
-        BulletMgr::instance ? BulletMgr::instance->GetBulletBySkillEffect(skillConfig->skillEffect) : nullptr;
-    BulletBase* bullet = go ? go->GetComponent<BulletBase>() : nullptr;
+    BulletBase* bullet = TakeSkillBullet();
     if (!bullet) {
         DebugLogUtil::LogError(kNoBullet);
         noBullet_ = true;

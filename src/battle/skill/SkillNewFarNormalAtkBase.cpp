@@ -34,9 +34,7 @@ void SkillNewFarNormalAtkBase::DoNormalAtk(bool isCrit1, Action complete1) {
 void SkillNewFarNormalAtkBase::OnEvt1() {
     RoleBase* r = role.Get();
     if (!r || !skillConfig) return;
-    platform::GameObject* go =
-        BulletMgr::instance ? BulletMgr::instance->GetBulletBySkillEffect(skillConfig->skillEffect) : nullptr;
-    BulletBase* bullet = go ? go->GetComponent<BulletBase>() : nullptr;
+    BulletBase* bullet = TakeSkillBullet();
     if (!bullet) {
         DebugLogUtil::LogError("SkillNewFarNormalAtkBase OnRoleAnimFirstCallBack error, bullet game obj is null");
         return;
