@@ -1,22 +1,27 @@
 #pragma once
-// A speech bubble over a role. The bubble itself is drawn by the battle's effects later; for now
-// it keeps its completion so that stopping it can drop it.
+// The speech bubble over a role, pooled. It hides by itself after its duration (then its
+// completion runs) or when stopped (then it does not).
 #include <functional>
 #include <string>
 
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Wait.h"
+
 namespace game {
 
-class BattleRoleWord {
+class BattleRoleWord : public platform::Component {
 public:
-    std::string content;
-    std::function<void()> complete;
-    bool isStopped = false;
+    using Action = std::function<void()>;
 
-    // Hides the bubble at once; its completion no longer runs.
-    void Stop() {
-        isStopped = true;
-        complete = nullptr;
-    }
+    BattleRoleWord() { SetWantsUpdate(false); }
+
+    std::string content;
+    Action complete;
+
+    void Show(const std::string& content1, platform::Vec3 localPos, float duration, Action complete1);
+    void Hide();
+    void Stop();
 };
 
 }  // namespace game

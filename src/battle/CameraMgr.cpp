@@ -1,5 +1,6 @@
 #include "battle/CameraMgr.h"
 
+#include "battle/bg/BgMainMgr.h"
 #include "framework/WindowMgr.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -20,12 +21,10 @@ void CameraMgr::OnHeroMove(platform::Vec3 heroPos) {
     else if (heroPos.x < camX - 2.5f) lead = 2.5f;
     else return;
     float newX = heroPos.x + lead;
-    platform::Vec3 placed{newX, self.y, -10};
-    if (auto* c = mainCamera.Get()) c->GetTransform()->SetPosition(placed);
-    if (auto* c = TopCamera.Get()) c->GetTransform()->SetPosition(placed);
+    GetTransform()->SetPosition({newX, self.y, -10});
     float delta = newX - lastX;
     lastX = newX;
-    if (onCameraMove) onCameraMove(GetTransform()->Position(), delta);
+    if (BgMainMgr::instance) BgMainMgr::instance->OnCameraMove(GetTransform()->Position(), delta);
 }
 
 void CameraMgr::ResetCamera() {

@@ -1,7 +1,8 @@
 #pragma once
-// The battle's three cameras and how they follow the hero. Sits on the main camera's own object:
-// the follow rule reads this object's position as the camera's.
-#include <functional>
+// The battle's three cameras and how they follow the hero. The manager's own object is the
+// cameras' rig: the follow moves it, and the cameras sit under it at the origin, so that the
+// camera shake, which moves the main camera's local position, never reaches the position the
+// follow and the background read.
 
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -16,8 +17,6 @@ namespace game {
 class CameraMgr : public platform::Component {
 public:
     static inline CameraMgr* instance = nullptr;
-    // The background's scroll (BgMainMgr.OnCameraMove): the camera position and how far it moved.
-    static inline std::function<void(platform::Vec3 cameraPos, float delta)> onCameraMove;
 
     CameraMgr() { SetWantsUpdate(false); }
 

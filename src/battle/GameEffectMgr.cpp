@@ -18,4 +18,23 @@ void GameEffectMgr::LoadingClose(Action totalComplete) { WithCover(&LoadingEffec
 
 void GameEffectMgr::LoadingOpen(Action totalComplete) { WithCover(&LoadingEffect::Open, std::move(totalComplete)); }
 
+void GameEffectMgr::InitInGameScene() {}
+void GameEffectMgr::PlayBeHitEffect(const HitData&) {}
+void GameEffectMgr::PlayBeHit1Effect(platform::Vec3) {}
+void GameEffectMgr::PlayBeHit2Effect(platform::Vec3) {}
+void GameEffectMgr::PlayBeHitSharpEffect(platform::Vec3) {}
+void GameEffectMgr::PlayCustomBeHitEffect(const HitData&) {}
+void GameEffectMgr::PlayDamageNumJumpEffect(const HitData&) {}
+void GameEffectMgr::PlayNormalJumpDamageNumEffect(platform::Vec3, bool, const std::string&) {}
+void GameEffectMgr::PlayCritJumpDamageNumEffect(platform::Vec3, bool, const std::string&) {}
+void GameEffectMgr::PlaySuppressJumpDamageNumEffect(platform::Vec3, bool, const std::string&) {}
+void GameEffectMgr::PlayBeSuppressJumpDamageNumEffect(platform::Vec3, bool, const std::string&) {}
+void GameEffectMgr::PlayTreatNumEffect(platform::Vec3, int) {}
+
+void GameEffectMgr::PlayDropItemAndFadeOutEffect(platform::Vec3, const std::vector<int>& fallItemIdList, float,
+                                                 Action) {
+    ++dropItemAndFadeOutCount;
+    lastDropItemIdList = fallItemIdList;
+}
+
 }  // namespace game

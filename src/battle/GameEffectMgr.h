@@ -1,54 +1,81 @@
 #pragma once
-// The effect facade, kept with the application manager across scene loads.
-// For now it carries the loading cover; the battle and reward effects join it later.
+// The effect facade, kept with the application manager across scene loads: the loading cover,
+// hit sparks and numbers, skill visuals, speech, stars, the camera shake, bursts and pulses.
+// Effects come from ObjMgr's pools and give themselves back when they end.
 #include <functional>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/LoadingEffect.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/scene/Component.h"
+#include "platform/tween/Tween.h"
+
+namespace platform {
+class Camera;
+class Transform;
+}  // namespace platform
 
 namespace game {
 
 struct HitData;
+struct SkillVisualEffectData;
 class RoleBase;
 class BattleRoleWord;
+class GameEffectBase;
+class SkillVisualEffectBase;
+class GameVisualActiveShortEffectBase;
+class GameEffectActiveLongEffectBase;
 
 class GameEffectMgr : public platform::Component {
 public:
     using Action = std::function<void()>;
     static inline GameEffectMgr* instance = nullptr;
+    // The hit-effect key that selects the built-in sparks.
+    static inline const std::string defaultHitEffect = "Def";
 
     platform::Ref<LoadingEffect> loadingEffect;
+    platform::Ref<platform::Camera> mainCamera;
+    platform::TweenHandle cameraShockTweener;
+
+    GameEffectMgr() { SetWantsUpdate(false); }
+    // The entry points the battle's roles and skills call are virtual: tests watch them.
 
     void LoadingClose(Action totalComplete);
     void LoadingOpen(Action totalComplete);
 
-    // The battle's numbers and speech. Not drawn yet: each tells its observer, when one is set.
-    static inline std::function<void(const HitData&)> onDamageNum;
-    static inline std::function<void(platform::Vec3, float)> onTreatNum;
-    static inline std::function<std::shared_ptr<BattleRoleWord>(const std::string&, RoleBase*, float, Action)> onRoleWord;
-    static void PlayDamageNumJumpEffect(const HitData& hitData) {
-        if (onDamageNum) onDamageNum(hitData);
-    }
-    static void PlayTreatNumEffect(platform::Vec3 position, float value) {
-        if (onTreatNum) onTreatNum(position, value);
-    }
-    static inline std::function<void(const HitData&)> onBeHitEffect;
-    static inline std::function<void(platform::Vec3)> onReleaseFlash;
-    static void PlayBeHitEffect(const HitData& hitData) {
-        if (onBeHitEffect) onBeHitEffect(hitData);
-    }
-    static void PlayRoleReleaseSkillFlashLight(platform::Vec3 position) {
-        if (onReleaseFlash) onReleaseFlash(position);
-    }
-    // The bubble over the role, or none; `complete` runs when it hides by itself.
-    static std::shared_ptr<BattleRoleWord> ShowRoleWord(const std::string& content, RoleBase* role, float duration,
-                                                        Action complete) {
-        return onRoleWord ? onRoleWord(content, role, duration, std::move(complete)) : nullptr;
-    }
+    // Hits and numbers.
+    void InitInGameScene();
+    virtual void PlayBeHitEffect(const HitData& hitData);
+    void PlayBeHit1Effect(platform::Vec3 pos);
+    void PlayBeHit2Effect(platform::Vec3 pos);
+    void PlayBeHitSharpEffect(platform::Vec3 pos);
+    void PlayCustomBeHitEffect(const HitData& hitData);
+    virtual void PlayDamageNumJumpEffect(const HitData& hitData);
+    void PlayNormalJumpDamageNumEffect(platform::Vec3 pos, bool isFlipX, const std::string& str);
+    void PlayCritJumpDamageNumEffect(platform::Vec3 pos, bool isFlipX, const std::string& str);
+    void PlaySuppressJumpDamageNumEffect(platform::Vec3 pos, bool isFlipX, const std::string& str);
+    void PlayBeSuppressJumpDamageNumEffect(platform::Vec3 pos, bool isFlipX, const std::string& str);
+    virtual void PlayTreatNumEffect(platform::Vec3 pos, int num);
+
+    // Skill visuals, speech, stars, shake, bursts.
+    SkillVisualEffectBase* PlaySkillEffect(const SkillVisualEffectData& data);
+    void PlaySkillEffect(const std::string& key, RoleBase* role, platform::Transform* parent);
+    GameVisualActiveShortEffectBase* PlaySkillShortEffect(const std::string& key, platform::Vec3 pos);
+    GameEffectActiveLongEffectBase* PlaySkillLongEffect(const std::string& key, platform::Vec3 pos, RoleBase* followRole);
+    virtual void PlayRoleReleaseSkillFlashLight(platform::Vec3 pos);
+    GameEffectBase* PlayDizzyOverHeadEffect(RoleBase* role, float duration);
+    virtual BattleRoleWord* ShowRoleWord(const std::string& content, RoleBase* role, float duration, Action complete);
+    void PlayCameraShockEffect();
+    GameEffectBase* PlayEnhanceEqEffect(platform::Vec3 pos);
+    void PlayBreathEffect(platform::Transform* ts, Action complete, float scale);
+
+    // Item drops. Their components come with the drops; until then a drop is only counted.
+    void PlayDropItemAndFadeOutEffect(platform::Vec3 pos, const std::vector<int>& fallItemIdList, float scale,
+                                      Action complete);
+    int dropItemAndFadeOutCount = 0;
+    std::vector<int> lastDropItemIdList;
 
 protected:
     void Awake() override { instance = this; }

@@ -8,6 +8,7 @@
 
 #include "battle/CameraMgr.h"
 #include "battle/GamePrefab.h"
+#include "battle/bg/BgMainMgr.h"
 #include "data/model/RoleData.h"
 #include "framework/MainMgr.h"
 #include "framework/WindowMgr.h"
@@ -26,22 +27,31 @@ using platform::Vec3;
 class CameraMgrTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The rig carries the manager; the cameras sit under it, as in the battle scene.
+        mgr = platform::GameObject::Create("CameraRig")->AddComponent<CameraMgr>();
         platform::Camera* main = platform::Camera::CreateMain();
-        mgr = main->GetGameObject()->AddComponent<CameraMgr>();
+        main->GetTransform()->SetParent(mgr->GetTransform(), false);
         mgr->mainCamera = main;
         mgr->UICamera = platform::GameObject::Create("UICamera")->AddComponent<platform::Camera>();
-        mgr->TopCamera = platform::GameObject::Create("TopCamera")->AddComponent<platform::Camera>();
-        CameraMgr::onCameraMove = [this](Vec3 pos, float delta) { moves.push_back({pos, delta}); };
+        mgr->TopCamera = platform::GameObject::Create("TopCamera", mgr->GetTransform())->AddComponent<platform::Camera>();
+        bg = platform::GameObject::Create("Bg")->AddComponent<BgMainMgr>();
     }
-    void TearDown() override { CameraMgr::onCameraMove = nullptr; }
 
+    // Moves the camera for the hero at x; the background's scroll, or none when nothing moved.
     struct Move {
         Vec3 pos;
         float delta;
     };
+    std::optional<Move> HeroAt(float x) {
+        const float before = bg->cameraMoved;
+        const float lastX = mgr->lastX;
+        mgr->OnHeroMove({x, -0.3f, 0});
+        if (mgr->lastX == lastX && bg->cameraMoved == before) return std::nullopt;
+        return Move{bg->cameraPos, bg->cameraMoved - before};
+    }
     platform::TestHost host;
     CameraMgr* mgr = nullptr;
-    std::vector<Move> moves;
+    BgMainMgr* bg = nullptr;
 };
 
 TEST_F(CameraMgrTest, DeadZoneIsStrictOnBothEdges) {
@@ -57,24 +67,22 @@ TEST_F(CameraMgrTest, DeadZoneIsStrictOnBothEdges) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heroX);
         mgr->GetTransform()->SetPosition({0, 0.5f, -10});
-        mgr->TopCamera->GetTransform()->SetPosition({0, 0.5f, -10});
         mgr->lastX = 0;
-        moves.clear();
-        mgr->OnHeroMove({c.heroX, -0.3f, 0});
+        std::optional<Move> move = HeroAt(c.heroX);
         if (!c.cameraX) {
-            EXPECT_TRUE(moves.empty());
+            EXPECT_FALSE(move);
             EXPECT_FLOAT_EQ(mgr->GetTransform()->Position().x, 0);
             EXPECT_FLOAT_EQ(mgr->TopCamera->GetTransform()->Position().x, 0);
             continue;
         }
-        ASSERT_EQ(moves.size(), 1u);
+        ASSERT_TRUE(move);
         for (platform::Camera* cam : {mgr->mainCamera.Get(), mgr->TopCamera.Get()}) {
             Vec3 p = cam->GetTransform()->Position();
             EXPECT_NEAR(p.x, *c.cameraX, 1e-5f);
             EXPECT_FLOAT_EQ(p.y, 0.5f) << "the manager's own height, not the hero's";
             EXPECT_FLOAT_EQ(p.z, -10);
         }
-        EXPECT_NEAR(moves[0].delta, *c.cameraX, 1e-5f);
+        EXPECT_NEAR(move->delta, *c.cameraX, 1e-5f);
     }
 }
 
@@ -83,12 +91,12 @@ TEST_F(CameraMgrTest, DeltaIsTheMoveSinceTheLastPlacementAndScrollsFromTheCamera
     const float heroXs[] = {0, 1, -1, 0};
     const float expectedX[] = {2, 3, 1.5f, 2};
     const float expectedDelta[] = {2, 1, -1.5f, 0.5f};
-    for (float x : heroXs) mgr->OnHeroMove({x, 0, 0});
-    ASSERT_EQ(moves.size(), 4u);
-    for (size_t i = 0; i < moves.size(); ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_FLOAT_EQ(moves[i].pos.x, expectedX[i]);
-        EXPECT_FLOAT_EQ(moves[i].delta, expectedDelta[i]);
+        std::optional<Move> move = HeroAt(heroXs[i]);
+        ASSERT_TRUE(move);
+        EXPECT_FLOAT_EQ(move->pos.x, expectedX[i]);
+        EXPECT_FLOAT_EQ(move->delta, expectedDelta[i]);
     }
     EXPECT_FLOAT_EQ(mgr->lastX, 2);
 }

@@ -100,12 +100,10 @@ protected:
         texMgr = battle->AddComponent<EqTexMgr>();
         bullets = platform::GameObject::Create("BulletMgr", battle->GetTransform())->AddComponent<BulletMgr>();
         texMgr->Init();
-        GameEffectMgr::onBeHitEffect = [this](const HitData& h) { hits.push_back(h); };
+        recorder->beHits = &hits;
         if (HeroPropertyConfigMgr::instance().heroPropertyConfigList.empty()) HeroPropertyConfigMgr::instance().Init();
     }
     void TearDown() override {
-        GameEffectMgr::onBeHitEffect = nullptr;
-        CameraMgr::onCameraMove = nullptr;
         platform::Time::SetTimeScale(1);
         RoleFixture::TearDown();
         platform::Resources::SetSource(nullptr);

@@ -299,9 +299,8 @@ TEST_F(HeroMainTest, AHeroKilledMidKnockUpStaysWhereItLands) {
     platform::Camera* cam = platform::Camera::CreateMain();
     auto* camera = cam->GetGameObject()->AddComponent<CameraMgr>();
     camera->mainCamera = cam;
-    int cameraMoves = 0;
-    CameraMgr::onCameraMove = [&](platform::Vec3, float) { ++cameraMoves; };
     host.Step();
+    const float cameraStart = camera->lastX;
     const float start = hero->GetTransform()->Position().x;
     hero->StrikeFlyBySpeed(3, 1);
     host.RunSeconds(0.3);
@@ -310,11 +309,11 @@ TEST_F(HeroMainTest, AHeroKilledMidKnockUpStaysWhereItLands) {
     Kill(hero);
     EXPECT_EQ(hero->curState, HeroStateEnum::Die);
     EXPECT_EQ(hero->curMoveCtrl, nullptr);
-    const int moves = cameraMoves;
-    EXPECT_GT(moves, 0) << "the knock-up moved the camera";
+    const float cameraAtDeath = camera->lastX;
+    EXPECT_NE(cameraAtDeath, cameraStart) << "the knock-up moved the camera";
     host.RunSeconds(1.5);
     EXPECT_FLOAT_EQ(hero->GetTransform()->Position().x, x);
-    EXPECT_EQ(cameraMoves, moves);
+    EXPECT_EQ(camera->lastX, cameraAtDeath);
     EXPECT_EQ(hero->curState, HeroStateEnum::Die);
 }
 

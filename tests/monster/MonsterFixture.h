@@ -47,13 +47,12 @@ protected:
         service->container = platform::GameObject::Create("skills", battle->GetTransform())->GetTransform();
         mgr = battle->AddComponent<MonsterMgrBase>();
         mgr->contanier = platform::GameObject::Create("contanier", battle->GetTransform())->GetTransform();
-        GameEffectMgr::onBeHitEffect = [this](const HitData& h) { effects.push_back(h); };
+        recorder->beHits = &effects;
     }
     void TearDown() override {
         MonsterBase::hero = nullptr;
         GameEvent::BossFoundHero.RemoveListenersOf(this);
         GameEvent::monsterFoundHeroEvent.RemoveListenersOf(this);
-        GameEffectMgr::onBeHitEffect = nullptr;
         platform::Time::SetTimeScale(1);
         RoleFixture::TearDown();
     }

@@ -114,9 +114,9 @@ TEST_F(RoleBaseTest, HealShowsItsNumberEvenWhenRefused) {
 
 TEST_F(RoleBaseTest, ControlEntriesStoreTheEffectThenRaiseControlAndShutDownAndEndSpeech) {
     TestRole* role = MakeRole("role");
-    std::shared_ptr<BattleRoleWord> shown;
-    GameEffectMgr::onRoleWord = [&](const std::string& text, RoleBase*, float, RoleBase::Action done) {
-        shown = std::make_shared<BattleRoleWord>();
+    BattleRoleWord* shown = nullptr;
+    recorder->onWord = [&](const std::string& text, RoleBase*, float, RoleBase::Action done) {
+        shown = platform::GameObject::Create("word")->AddComponent<BattleRoleWord>();
         shown->content = text;
         shown->complete = std::move(done);
         return shown;
@@ -138,13 +138,13 @@ TEST_F(RoleBaseTest, ControlEntriesStoreTheEffectThenRaiseControlAndShutDownAndE
         order.clear();
         role->ShowWord("看招", 3);
         ASSERT_TRUE(role->battleRoleWord);
-        auto word = role->battleRoleWord;
+        BattleRoleWord* word = role->battleRoleWord.Get();
         c.call();
         EXPECT_EQ(role->curControlEffectData.skillEffectType, c.type);
         EXPECT_FLOAT_EQ(role->curControlEffectData.value, c.value);
         EXPECT_FLOAT_EQ(role->curControlEffectData.duration, c.duration);
         EXPECT_EQ(order, (std::vector<std::string>{"control", "shut"}));
-        EXPECT_TRUE(word->isStopped) << "any control ends the speech";
+        EXPECT_FALSE(word->complete) << "any control ends the speech";
         EXPECT_FALSE(role->battleRoleWord);
     }
 

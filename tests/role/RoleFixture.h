@@ -10,6 +10,7 @@
 
 #include "battle/BattleBoardBuffMgr.h"
 #include "battle/BattleRoleWord.h"
+#include "RecordingEffects.h"
 #include "battle/GameEffectMgr.h"
 #include "battle/role/AnimationListener.h"
 #include "battle/role/RoleBase.h"
@@ -47,15 +48,14 @@ protected:
     void SetUp() override {
         platform::AppPaths::SetAssetsRoot(GAME_SOURCE_ASSETS_DIR);
         platform::Resources::SetSource(nullptr);
-        platform::GameObject::Create("MainMgr")->AddComponent<TimeMgr>();
-        GameEffectMgr::onDamageNum = [this](const HitData& h) { damageNums.push_back(h); };
-        GameEffectMgr::onTreatNum = [this](platform::Vec3, float v) { treatNums.push_back(v); };
+        platform::GameObject* app = platform::GameObject::Create("MainMgr");
+        app->AddComponent<TimeMgr>();
+        recorder = app->AddComponent<RecordingEffects>();
+        recorder->damageNums = &damageNums;
+        recorder->treatNums = &treatNums;
         BattleBoardBuffMgr::onItemAdded = [this](const std::shared_ptr<BattleBoardBuffItem>& i) { icons.push_back(i); };
     }
     void TearDown() override {
-        GameEffectMgr::onDamageNum = nullptr;
-        GameEffectMgr::onTreatNum = nullptr;
-        GameEffectMgr::onRoleWord = nullptr;
         BattleBoardBuffMgr::onItemAdded = nullptr;
     }
 
@@ -94,6 +94,7 @@ protected:
     }
 
     platform::TestHost host;
+    RecordingEffects* recorder = nullptr;
     std::vector<HitData> damageNums;
     std::vector<float> treatNums;
     std::vector<std::shared_ptr<BattleBoardBuffItem>> icons;

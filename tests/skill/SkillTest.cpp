@@ -86,13 +86,11 @@ protected:
         objMgr = mgr->AddComponent<ObjMgr>();
         service = mgr->AddComponent<SkillEffectMgr>();
         service->container = platform::GameObject::Create("container", mgr->GetTransform())->GetTransform();
-        GameEffectMgr::onBeHitEffect = [this](const HitData& h) { effects.push_back(h); };
-        GameEffectMgr::onReleaseFlash = [this](platform::Vec3) { ++flashes; };
+        recorder->beHits = &effects;
+        recorder->flashes = &flashes;
         SkillEffectMgr::onSharpSound = [this] { ++sounds; };
     }
     void TearDown() override {
-        GameEffectMgr::onBeHitEffect = nullptr;
-        GameEffectMgr::onReleaseFlash = nullptr;
         SkillEffectMgr::onSharpSound = nullptr;
         platform::Time::SetTimeScale(1);
         RoleFixture::TearDown();

@@ -86,13 +86,14 @@ float RoleBase::Hit(float /*originDamage*/, HitData* hitData) {
     hitData->damageBeforeConsumeWithShield = d1;
     hitData->damageAfterConsumeWithShield = d2;
     hitData->finalDamage = hitData->damage;
-    GameEffectMgr::PlayDamageNumJumpEffect(*hitData);
+    if (GameEffectMgr* fx = GameEffectMgr::instance) fx->PlayDamageNumJumpEffect(*hitData);
     return hitData->damage;
 }
 
 void RoleBase::Treat(float value, bool isTreatAfterDie) {
     platform::Vec3 position = GetGameObject() ? GetTransform()->Position() : platform::Vec3{};
-    GameEffectMgr::PlayTreatNumEffect(position, value);
+    // The number shows the amount cut towards zero.
+    if (GameEffectMgr* fx = GameEffectMgr::instance) fx->PlayTreatNumEffect(position, static_cast<int>(value));
     if (roleStateValueMgr) roleStateValueMgr->Treat(value, isTreatAfterDie);
 }
 
@@ -201,16 +202,17 @@ void RoleBase::SetMoveSpeedToOriginSpeed() { curMoveCtrl = nullptr; }
 void RoleBase::ShowWord(const std::string& content, float duration) {
     if (content.empty()) return;
     platform::Ref<RoleBase> self(this);
-    auto word = GameEffectMgr::ShowRoleWord(content, this, duration, [self] {
+    GameEffectMgr* fx = GameEffectMgr::instance;
+    if (!fx) return;
+    battleRoleWord = fx->ShowRoleWord(content, this, duration, [self] {
         if (RoleBase* role = self.Get()) role->battleRoleWord = nullptr;
     });
-    battleRoleWord = std::move(word);
 }
 
 void RoleBase::TryStopShowWord() {
-    if (!battleRoleWord) return;
-    battleRoleWord->Stop();
+    BattleRoleWord* word = battleRoleWord.Get();
     battleRoleWord = nullptr;
+    if (word) word->Stop();
 }
 
 void RoleBase::OnControl() { TryStopShowWord(); }

@@ -80,7 +80,7 @@ public:
     std::vector<IHitDataFilter*> hitDataFilterList;
     std::vector<IListenNormalAtkAfter*> normalAtkCauseDamageListenerList;
     int normalAtkCount = 0;
-    std::shared_ptr<BattleRoleWord> battleRoleWord;
+    platform::Ref<BattleRoleWord> battleRoleWord;
     // The front sensor made by InitColliderInFrontOfBody (roles without one have none).
     platform::Ref<HeroColliderInfrontOfBody> heroColliderInfrontOfBody;
     // Made once per role from its normal-attack skill and kept; the crit one carries the crit flag.

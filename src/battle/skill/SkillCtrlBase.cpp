@@ -204,7 +204,8 @@ void SkillCtrlActiveSkillBase::StartSkill(Action complete1) {
     RoleBase* r = role.Get();
     if (!r) return;
     platform::GameObject* centre = r->centerPoint ? r->centerPoint : r->GetGameObject();
-    GameEffectMgr::PlayRoleReleaseSkillFlashLight(centre ? centre->GetTransform()->Position() : platform::Vec3{});
+    if (GameEffectMgr* fx = GameEffectMgr::instance)
+        fx->PlayRoleReleaseSkillFlashLight(centre ? centre->GetTransform()->Position() : platform::Vec3{});
 }
 
 float SkillCtrlActiveSkillBase::ComputedFinalValueBySkillValue(float baseValue, float changeValuePercent,

@@ -165,12 +165,12 @@ void SkillEffectMgr::ProcessNormalAtkDamage(const HitData& hitData, RoleBase* ta
         hit.damage *= CritRate(hit);
     } else if (dodged) {
         hit.isBeDodge = true;
-        GameEffectMgr::PlayDamageNumJumpEffect(hit);
+        if (GameEffectMgr* fx = GameEffectMgr::instance) fx->PlayDamageNumJumpEffect(hit);
         return;
     }
     target->Hit(hit.damage, &hit);
     if (RoleBase* from = hit.fromRole.Get()) from->OnCauseNormalAtkDamage(&hit);
-    GameEffectMgr::PlayBeHitEffect(hit);
+    if (GameEffectMgr* fx = GameEffectMgr::instance) fx->PlayBeHitEffect(hit);
     if (HeroSideAttacker(hit)) PlaySharpSound();
 }
 
@@ -189,7 +189,7 @@ float SkillEffectMgr::ProcessSkillDamage(const HitData& hitData, RoleBase* targe
         DebugLogUtil::Log(Format("暴击前伤害:{0}", {platform::ToShortestString(hit.damage)}));
         hit.damage *= CritRate(hit);
     }
-    GameEffectMgr::PlayBeHitEffect(hit);
+    if (GameEffectMgr* fx = GameEffectMgr::instance) fx->PlayBeHitEffect(hit);
     if (HeroSideAttacker(hitData)) PlaySharpSound();
     return target->Hit(hit.damage, &hit);
 }
@@ -216,7 +216,7 @@ void SkillEffectMgr::ProcessSkillDamage(float value, bool isCrit, RoleBase* rele
         record.minRamdomPercent = 0.95f;
         record.maxRandomPercent = 1;
         target->Hit(value, &record);
-        GameEffectMgr::PlayBeHitEffect(record);
+        if (GameEffectMgr* fx = GameEffectMgr::instance) fx->PlayBeHitEffect(record);
     }
     if (releaseRole && releaseRole->camp != CampEnum::Evil && !targetList.empty()) PlaySharpSound();
 }
