@@ -1,0 +1,131 @@
+// The battle scene, built in code: the camera rig, the registries, the hero, the HUD.
+#include "battle/CallRoleMgr.h"
+#include "battle/CameraMgr.h"
+#include "battle/FlyPropMgr.h"
+#include "battle/Game.h"
+#include "battle/GamePrefab.h"
+#include "battle/MonsterMgrBase.h"
+#include "battle/bg/BgMainMgr.h"
+#include "battle/role/RolePushMgr.h"
+#include "battle/skill/SkillEffectMgr.h"
+#include "battle/ui/BattleBoard.h"
+#include "battle/ui/GameUi.h"
+#include "battle/ui/StageProgressBar.h"
+#include "data/config/PrefabPathConfig.h"
+#include "platform/core/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiFactory.h"
+
+namespace game {
+namespace {
+
+using platform::GameObject;
+using platform::UiFactory;
+
+// The camera rig's height: the road sits in the lower third, above the battle board.
+constexpr float kCameraY = 2.6f;
+
+CameraMgr* BuildCameras() {
+    GameObject* rig = GameObject::Create("CameraRig");
+    rig->GetTransform()->SetPosition({0, kCameraY, -10});
+    auto* cameras = rig->AddComponent<CameraMgr>();
+    platform::Camera* main = platform::Camera::CreateMain();
+    main->GetTransform()->SetParent(rig->GetTransform(), false);
+    main->GetTransform()->SetLocalPosition({0, 0, 0});
+    main->SetBackgroundColor({0.55f, 0.75f, 0.9f, 1});
+    cameras->mainCamera = main;
+    // The top camera draws the windows, the UI camera the HUD: canvases only.
+    auto* top = GameObject::Create("TopCamera", rig->GetTransform())->AddComponent<platform::Camera>();
+    top->SetDepth(2);
+    top->SetCullingMask(0);
+    cameras->TopCamera = top;
+    GameObject* uiCam = GameObject::Create("UICamera");
+    uiCam->GetTransform()->SetPosition({0, kCameraY, -10});
+    auto* ui = uiCam->AddComponent<platform::Camera>();
+    ui->SetDepth(1);
+    ui->SetCullingMask(0);
+    cameras->UICamera = ui;
+    return cameras;
+}
+
+void BuildRegistries() {
+    GameObject* battle = GameObject::Create("Battle");
+    auto* monsters = battle->AddComponent<MonsterMgrBase>();
+    monsters->contanier = GameObject::Create("Monsters", battle->GetTransform())->GetTransform();
+    auto* service = battle->AddComponent<SkillEffectMgr>();
+    service->container = GameObject::Create("Skills", battle->GetTransform())->GetTransform();
+    battle->AddComponent<FlyPropMgr>();
+    battle->AddComponent<CallRoleMgr>();
+    battle->AddComponent<GamePrefab>();
+    battle->AddComponent<RolePushMgr>();
+    GameObject::Create("Background")->AddComponent<BgMainMgr>();
+}
+
+void BuildHero() {
+    auto tmpl = platform::Resources::LoadTemplate(PrefabPathConfig::HERO);
+    GameObject* hero = tmpl ? tmpl->Instantiate() : nullptr;
+    if (!hero) {
+        platform::Log::Error("battle scene: no hero template at " + PrefabPathConfig::HERO);
+        return;
+    }
+    hero->GetTransform()->SetPosition({0, 0, 0});
+}
+
+// The HUD: the time, monster and coin groups at the top with the stage's progress, the pause
+// button, and the battle board at the bottom.
+GameObject* BuildHud(Game* game, platform::Camera* uiCamera) {
+    GameObject* root = GameObject::CreateUi("GameUi");
+    auto* canvas = root->AddComponent<platform::Canvas>();
+    canvas->renderMode = platform::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = uiCamera;
+    auto* hud = root->AddComponent<GameUi>();
+
+    const float top = 560;
+    hud->timeStrike = UiFactory::Node(root, "timeStrike", {0, top}, {200, 70});
+    UiFactory::AddText(UiFactory::Node(hud->timeStrike.Get(), "remainTimeText", {0, 0}, {200, 70}), "0:00", 40);
+    hud->monsterStrike = UiFactory::Node(root, "monsterStrike", {-250, top}, {200, 70});
+    UiFactory::AddText(UiFactory::Node(hud->monsterStrike.Get(), "monsterNumText", {0, 0}, {200, 70}), "0", 36);
+    hud->coinStrike = UiFactory::Node(root, "coinStrike", {250, top}, {200, 70});
+    GameObject* coin = UiFactory::Node(hud->coinStrike.Get(), "getCoinContainer", {0, 0}, {200, 70});
+    UiFactory::AddImage(UiFactory::Node(coin, "icon", {-60, 0}, {48, 48}), "", {1, 0.82f, 0.2f, 1});
+    UiFactory::AddText(UiFactory::Node(coin, "getCoinText", {30, 0}, {130, 70}), "0", 36);
+
+    GameObject* bar = UiFactory::Node(root, "StageProgressBar", {0, top - 70}, {500, 16});
+    UiFactory::AddImage(bar, "", {0, 0, 0, 0.4f});
+    bar->AddComponent<StageProgressBar>();
+
+    platform::Button* pause =
+        UiFactory::MakeButton(root->GetTransform(), "pauseBtn", "II", {320, top}, {80, 80}, "", {0.2f, 0.2f, 0.25f, 0.8f});
+    platform::Ref<Game> gameRef(game);
+    pause->onClick.AddListener([gameRef] {
+        if (Game* g = gameRef.Get()) g->OnPauseBtnClick();
+    });
+    hud->pauseBtn = pause;
+
+    GameObject* board = UiFactory::Node(root, "BattleBoard", {0, -560}, {750, 220});
+    UiFactory::AddImage(board, "", {0.12f, 0.1f, 0.1f, 0.85f});
+    board->AddComponent<BattleBoard>();
+    return root;
+}
+
+void BuildGameScene() {
+    CameraMgr* cameras = BuildCameras();
+    GameObject* entry = GameObject::Create("Game");
+    auto* game = entry->AddComponent<Game>();
+    game->gameWorld = GameObject::Create("GameWorld", entry->GetTransform());
+    BuildRegistries();
+    BuildHero();
+    BuildHud(game, cameras->UICamera.Get());
+}
+
+const bool registered = platform::SceneRegistry::Register("Game", BuildGameScene);
+
+}  // namespace
+}  // namespace game
