@@ -16,8 +16,12 @@ namespace game {
 using platform::Tweens::Fade;
 using platform::Tweens::Scale;
 
-void GameEffectNumBase::Update() {
+void GameEffectNumBase::Update() { FollowTimeScale(); }
+
+void GameEffectNumBase::FollowTimeScale() {
     const float scale = platform::Time::TimeScale();
+    if (scale == tweenTimeScale_) return;
+    tweenTimeScale_ = scale;
     for (const platform::TweenHandle& t : tweens_) t.SetTimeScale(scale);
 }
 
@@ -29,7 +33,8 @@ void GameEffectNumBase::KillTweens() {
 }
 
 platform::TweenHandle GameEffectNumBase::Track(platform::TweenHandle tween) {
-    tween.SetTimeScale(platform::Time::TimeScale());
+    FollowTimeScale();
+    tween.SetTimeScale(tweenTimeScale_);
     for (platform::TweenHandle& slot : tweens_) {
         if (!slot.IsActive()) {
             slot = tween;

@@ -30,8 +30,11 @@ protected:
     void BackToPool();
 
 private:
+    void FollowTimeScale();
     static constexpr size_t kMaxTweens = 4;
     std::array<platform::TweenHandle, kMaxTweens> tweens_{};
+    // The time scale the tweens run at; they are only touched when the game's changes.
+    float tweenTimeScale_ = 1;
 };
 
 // The jump shared by the four damage numbers; each kind adds its colours and its scale step.
