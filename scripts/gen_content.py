@@ -135,8 +135,11 @@ def write_json(rel, obj):
 
 skills = {}  # id -> record
 
-HERO_HIT = "BeHit1"
-MONSTER_HIT = "BeHit2"
+# Hit effects (skillHitEffect): each name is the template "Prefab/GameEffect/BeHitEffect/" + name,
+# built in src/battle/effect/HitEffectTemplates.cpp. "BeHit1" and "BeHit2" are the built-in sparks,
+# not hit effects a skill can name.
+HERO_HIT = "HeroSlash"
+MONSTER_HIT = "MonsterClaw"
 
 
 def skill(sid, name, key, values, desc_detail, desc_simple, cd, mp, tag, icon, level=1,

@@ -85,6 +85,22 @@ protected:
 
 private:
     void WithCover(void (LoadingEffect::*move)(Action), Action totalComplete);
+
+    // --- hits and numbers ---
+    // A scene switch cancels the time manager's waits, the sparks' release among them: once the
+    // switch is done the sparks still out under the facade go back to their pools. The listener
+    // lives exactly as long as the facade.
+    struct SceneSwitchGather {
+        explicit SceneSwitchGather(GameEffectMgr* owner);
+        ~SceneSwitchGather();
+        SceneSwitchGather(const SceneSwitchGather&) = delete;
+        SceneSwitchGather& operator=(const SceneSwitchGather&) = delete;
+    };
+    void GatherSparks();
+    template <class T>
+    T* TakeFromTypePool();
+    SceneSwitchGather sceneSwitchGather_{this};
+    // --- end of hits and numbers ---
 };
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "../config/ConfigTestSupport.h"
+#include "battle/effect/GameEffectBeHit.h"
 #include "battle/monster/MonsterBase.h"
 #include "battle/monster/MonsterBloodBelt.h"
 #include "battle/skill/SkillCtrlTemplates.h"
@@ -1801,6 +1802,34 @@ TEST(MonsterTemplateContent, EveryModelHasItsTemplateAndEveryMonsterSkillItsCont
         EXPECT_TRUE(k && k->side == Side::Shared) << key << " is a monster skill without its controller";
         std::cout << "monster skill waiting for its shared controller: " << key << "\n";
     }
+}
+
+
+// Every hit-effect name the skills give their hits is "Def" (the built-in sparks) or a template in
+// the hit-effect folder whose copy carries a hit-effect play; any other name would show nothing,
+// or keep its copy out of the pool for ever. The names without one are listed.
+TEST(HitEffectContent, EveryHitEffectNameHasATemplateWithAHitEffectPlay) {
+    platform::AppPaths::SetAssetsRoot(GAME_SOURCE_ASSETS_DIR);
+    platform::TestHost host;
+    std::map<std::string, int> uses;  // name -> skill id using it first
+    for (int id : IdsInFolder("Config/skill_config")) {
+        auto skill = SkillConfigMgr::instance().GetSkillConfigById(id);
+        if (!skill) continue;
+        for (const std::string& name :
+             {SkillConfigExpond::GetFirstBeHitEffect(*skill), SkillConfigExpond::GetSecondBeHitEffect(*skill)})
+            uses.try_emplace(name, id);
+    }
+    ASSERT_FALSE(uses.empty());
+    std::vector<std::string> without;
+    for (const auto& [name, id] : uses) {
+        if (name == "Def") continue;
+        platform::GameObject* go = platform::Templates::Instantiate(GameEffectBeHitBase::kTemplateFolder + name);
+        if (!go || !go->GetComponent<GameEffectBeHitBase>()) without.push_back(name + " (skill " + std::to_string(id) + ")");
+        if (go) platform::Destroy(go);
+    }
+    std::string list;
+    for (const std::string& n : without) list += "\n  " + n;
+    EXPECT_TRUE(without.empty()) << "hit effects without a template carrying a GameEffectBeHitBase:" << list;
 }
 
 }  // namespace

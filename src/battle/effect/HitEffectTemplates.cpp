@@ -1,0 +1,185 @@
+// The templates of the hit effects and numbers, and their places in ObjMgr's effect table.
+// Placeholder looks: particle bursts, plain streaks and text in the battle's layer, drawn over
+// the roles. The hit effects the skills name ("Prefab/GameEffect/BeHitEffect/" + name) are here
+// too, one per name of docs/content.md.
+#include <memory>
+
+#include "battle/effect/GameEffectBeHit.h"
+#include "battle/effect/GameEffectJumpNum.h"
+#include "data/config/PrefabPathConfig.h"
+#include "framework/ObjMgr.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/Transform.h"
+
+namespace game {
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+
+constexpr const char* kLayer = "Game";
+constexpr int kSparkOrder = 100;
+constexpr int kNumberOrder = 200;
+
+// --- sparks -------------------------------------------------------------------------------------
+
+struct SparkLook {
+    Color color;
+    int count;
+    float lifetime, speed, size;
+};
+
+template <class T>
+void BuildSparks(GameObject& root, const SparkLook& look) {
+    auto* effect = root.AddComponent<T>();
+    auto* ps = GameObject::Create("fx", root.GetTransform())->AddComponent<platform::ParticleSystem>();
+    ps->sortingLayerName = kLayer;
+    ps->sortingOrder = kSparkOrder;
+    ps->playOnAwake = false;
+    ps->loop = false;
+    ps->duration = 0.05f;
+    ps->burstCount = look.count;
+    ps->emissionRate = 0;
+    ps->startLifetime = look.lifetime;
+    ps->startSpeed = look.speed;
+    ps->startSize = look.size;
+    ps->startColor = look.color;
+    effect->fx = ps;
+}
+
+// A monster's blow on the hero: hot orange; the hero's on a monster: bright yellow; sharp: cold white.
+REGISTER_TEMPLATE(PrefabPathConfig::BE_HIT_EFFECT1, false, [](GameObject& root) {
+    BuildSparks<GameEffectBeHit1>(root, {{1, 0.5f, 0.18f, 1}, 10, 0.3f, 2.5f, 0.1f});
+});
+REGISTER_TEMPLATE(PrefabPathConfig::BE_HIT_EFFECT2, false, [](GameObject& root) {
+    BuildSparks<GameEffectBeHit2>(root, {{1, 0.95f, 0.5f, 1}, 12, 0.3f, 3, 0.09f});
+});
+REGISTER_TEMPLATE(PrefabPathConfig::BE_HIT_SHARP, false, [](GameObject& root) {
+    BuildSparks<BeHitSharpEffect>(root, {{0.85f, 0.95f, 1, 1}, 14, 0.45f, 4, 0.06f});
+});
+
+// --- the skills' hit effects --------------------------------------------------------------------
+
+std::shared_ptr<const platform::Sprite> Streak(int width, int height, Color color) {
+    auto s = std::make_shared<platform::Sprite>();
+    s->width = width;
+    s->height = height;
+    s->placeholder = true;
+    s->color = color;
+    return s;
+}
+
+void AddStreak(GameObject& root, const char* name, std::shared_ptr<const platform::Sprite> sprite, platform::Vec3 pos,
+               float degrees) {
+    GameObject* go = GameObject::Create(name, root.GetTransform());
+    go->GetTransform()->SetLocalPosition(pos);
+    go->GetTransform()->SetLocalEulerZ(degrees);
+    auto* r = go->AddComponent<platform::SpriteRenderer>();
+    r->sprite = std::move(sprite);
+    r->sortingLayerName = kLayer;
+    r->sortingOrder = kSparkOrder;
+}
+
+GameEffectBeHitAnim* BuildHitAnim(GameObject& root, float duration) {
+    root.AddComponent<platform::Animator>();
+    auto* effect = root.AddComponent<GameEffectBeHitAnim>();
+    effect->duration = duration;
+    return effect;
+}
+
+// The hero's cut: one pale slash across the target.
+REGISTER_TEMPLATE(GameEffectBeHitBase::kTemplateFolder + "HeroSlash", false, [](GameObject& root) {
+    BuildHitAnim(root, 0.2f);
+    AddStreak(root, "slash", Streak(96, 12, {1, 0.97f, 0.75f, 0.95f}), {0, 0, 0}, 35);
+});
+
+// A monster's claw: three red rakes.
+REGISTER_TEMPLATE(GameEffectBeHitBase::kTemplateFolder + "MonsterClaw", false, [](GameObject& root) {
+    BuildHitAnim(root, 0.25f);
+    auto rake = Streak(72, 8, {1, 0.32f, 0.25f, 0.95f});
+    AddStreak(root, "claw1", rake, {-0.14f, 0.06f, 0}, -55);
+    AddStreak(root, "claw2", rake, {0, 0, 0}, -55);
+    AddStreak(root, "claw3", rake, {0.14f, -0.06f, 0}, -55);
+});
+
+// --- numbers ------------------------------------------------------------------------------------
+
+platform::TextMesh* AddText(GameObject& root, int fontSize, Color color, platform::TextAnchor anchor) {
+    auto* text = GameObject::Create("numberText", root.GetTransform())->AddComponent<platform::TextMesh>();
+    text->fontSize = fontSize;
+    text->color = color;
+    text->anchor = anchor;
+    text->richText = false;
+    text->sortingLayerName = kLayer;
+    text->sortingOrder = kNumberOrder;
+    return text;
+}
+
+platform::SpriteRenderer* AddArrow(GameObject& root, Color color, const char* label) {
+    GameObject* go = GameObject::Create("arrow", root.GetTransform());
+    go->GetTransform()->SetLocalPosition({0.2f, 0, 0});
+    auto sprite = std::make_shared<platform::Sprite>();
+    sprite->width = 24;
+    sprite->height = 34;
+    sprite->placeholder = true;
+    sprite->label = label;
+    auto* r = go->AddComponent<platform::SpriteRenderer>();
+    r->sprite = std::move(sprite);
+    r->color = color;
+    r->sortingLayerName = kLayer;
+    r->sortingOrder = kNumberOrder;
+    return r;
+}
+
+template <class T>
+void BuildPlainNumber(GameObject& root, int fontSize, Color color) {
+    auto* number = root.AddComponent<T>();
+    number->numberText = AddText(root, fontSize, color, platform::TextAnchor::MiddleCenter);
+}
+
+// The arrow sits right of the number, which ends just left of the middle.
+template <class T>
+void BuildArrowNumber(GameObject& root, Color color, const char* arrowLabel) {
+    auto* number = root.AddComponent<T>();
+    number->numberText = AddText(root, 48, color, platform::TextAnchor::MiddleRight);
+    number->arrow = AddArrow(root, color, arrowLabel);
+}
+
+REGISTER_TEMPLATE(PrefabPathConfig::NORMAL_JUMP_DAMAGE_NUM_EFFECT, false, [](GameObject& root) {
+    BuildPlainNumber<GameEffectJumpNormalDamgeNum>(root, 48, {1, 0.96f, 0.86f, 1});
+});
+REGISTER_TEMPLATE(PrefabPathConfig::CRIT_JUMP_DAMAGE_NUM_EFFECT, false, [](GameObject& root) {
+    BuildPlainNumber<GameEffectJumpCritDamageNum>(root, 72, {1, 0.3f, 0.15f, 1});
+});
+REGISTER_TEMPLATE(PrefabPathConfig::JUMP_SUPPRESS_DAMAGE_NUM_EFFECT, false, [](GameObject& root) {
+    BuildArrowNumber<GameEffectJumpSuppressDamageNum>(root, {1, 0.62f, 0.1f, 1}, "↑");
+});
+REGISTER_TEMPLATE(PrefabPathConfig::JUMP_BE_SUPPRESS_DAMAGE_NUM_EFFECT, false, [](GameObject& root) {
+    BuildArrowNumber<GameEffectJumpBeSuppressDamageNum>(root, {0.62f, 0.72f, 0.92f, 1}, "↓");
+});
+REGISTER_TEMPLATE(PrefabPathConfig::FADE_OUT_TREAT_NUM_EFFECT, false, [](GameObject& root) {
+    BuildPlainNumber<GameEffectTreatNum>(root, 44, {0.35f, 1, 0.45f, 1});
+});
+
+// --- the effect table ---------------------------------------------------------------------------
+
+const bool inEffectTable = [] {
+    ObjMgr::CheckAndAddObjType2Path<GameEffectBeHit1>(PrefabPathConfig::BE_HIT_EFFECT1);
+    ObjMgr::CheckAndAddObjType2Path<GameEffectBeHit2>(PrefabPathConfig::BE_HIT_EFFECT2);
+    ObjMgr::CheckAndAddObjType2Path<BeHitSharpEffect>(PrefabPathConfig::BE_HIT_SHARP);
+    ObjMgr::CheckAndAddObjType2Path<GameEffectJumpNormalDamgeNum>(PrefabPathConfig::NORMAL_JUMP_DAMAGE_NUM_EFFECT);
+    ObjMgr::CheckAndAddObjType2Path<GameEffectJumpCritDamageNum>(PrefabPathConfig::CRIT_JUMP_DAMAGE_NUM_EFFECT);
+    ObjMgr::CheckAndAddObjType2Path<GameEffectJumpSuppressDamageNum>(PrefabPathConfig::JUMP_SUPPRESS_DAMAGE_NUM_EFFECT);
+    ObjMgr::CheckAndAddObjType2Path<GameEffectJumpBeSuppressDamageNum>(
+        PrefabPathConfig::JUMP_BE_SUPPRESS_DAMAGE_NUM_EFFECT);
+    ObjMgr::CheckAndAddObjType2Path<GameEffectTreatNum>(PrefabPathConfig::FADE_OUT_TREAT_NUM_EFFECT);
+    return true;
+}();
+
+}  // namespace
+}  // namespace game
