@@ -70,6 +70,8 @@ const OutcomeCase kCases[] = {
     {"TutorialSkip", kKillAll, false, false, 5, true, {S::KillAll, S::Wait2}, Outcome::Win, {}, 1, 0, true},
 };
 
+void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }
+
 class LevelOutcome : public LevelFixture, public ::testing::WithParamInterface<OutcomeCase> {};
 
 TEST_P(LevelOutcome, EndsAsTheRulesSay) {
