@@ -33,6 +33,7 @@
 #include "data/svr/MainSvr.h"
 #include "foundation/GameEvent.h"
 #include "foundation/SvrEvent.h"
+#include "framework/MainMgr.h"
 #include "framework/ResourcesPrefabLoadMgr.h"
 #include "framework/WindowMgr.h"
 #include "platform/core/AppPaths.h"
@@ -127,6 +128,9 @@ protected:
         app = TimeMgr::instance->GetGameObject();
         platform::DontDestroyOnLoad(app);
         windows = WindowMgr::CreateWindowCanvas(app->GetTransform());
+        // The application object for the last result only: disabled, so its start-up never runs.
+        mainMgr = app->AddComponent<MainMgr>();
+        mainMgr->SetEnabled(false);
         for (auto& [type, path] : TestWindowTypes()) {
             auto& dict = WindowMgr::OBJ_TYPE_2_PATH_DICT();
             auto it = dict.find(type);
@@ -225,6 +229,7 @@ protected:
     int levelWins = 0;
     platform::GameObject* app = nullptr;
     WindowMgr* windows = nullptr;
+    MainMgr* mainMgr = nullptr;
 
 private:
     std::optional<platform::WallClockOverride> clock_;

@@ -123,6 +123,9 @@ TEST_P(LevelOutcome, EndsAsTheRulesSay) {
     EXPECT_EQ(winEvents, got == Outcome::Win ? 1 : 0);
     EXPECT_EQ(gameWins, got == Outcome::Win ? 1 : 0);
     EXPECT_EQ(level->HasRecordedWin(), got == Outcome::Win);
+    EXPECT_EQ(mainMgr->lastGameResult, got == Outcome::Win    ? LastGameResult::Win
+                                       : got == Outcome::Lose ? LastGameResult::Lose
+                                                              : LastGameResult::None);
     if (got == Outcome::Win && c.stage.type != LevelType::Entrust) {
         EXPECT_FALSE(GameData::instance->levelWinGetItem.empty());
         EXPECT_EQ(LevelSvr::instance().GetCurLevelId(), 2);
