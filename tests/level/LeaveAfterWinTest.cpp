@@ -10,14 +10,12 @@
 namespace game::test {
 namespace {
 
-const bool kElsewhere = platform::SceneRegistry::Register("LevelTestElsewhere", [] {});
-
 class LeaveAfterWin : public LevelFixture {
 protected:
     // What MainMgr's switch does to the battle: the waits stop, the scene goes.
     void SwitchScene() {
         TimeMgr::instance->StopAllDelay();
-        platform::SceneManager::LoadScene("LevelTestElsewhere");
+        platform::SceneManager::LoadScene(kEmptyScene);
         host.StepWith(0.05f);
     }
 };

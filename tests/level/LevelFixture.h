@@ -61,6 +61,9 @@ public:
     }
 };
 
+inline const std::string kEmptyScene = "LevelTestEmpty";
+inline const bool kEmptySceneRegistered = platform::SceneRegistry::Register(kEmptyScene, [] {});
+
 inline const std::string kStandInIcon = "LevelStandIn";
 inline const bool kStandInRegistered = platform::Templates::Register(
     "Prefab/Monster/" + kStandInIcon, [](platform::GameObject& root) { root.AddComponent<StandInMonster>(); });
@@ -140,6 +143,9 @@ protected:
         platform::Time::SetTimeScale(1);
     }
     void TearDown() override {
+        // The battle goes while the services and the temporary folder are still there: a win
+        // not yet recorded is recorded on the way out.
+        host.LoadScene(kEmptyScene);
         auto& dict = WindowMgr::OBJ_TYPE_2_PATH_DICT();
         for (auto& [type, path] : TestWindowTypes()) {
             auto it = savedWindowTypes_.find(type);

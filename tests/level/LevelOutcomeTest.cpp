@@ -131,7 +131,9 @@ TEST_P(LevelOutcome, EndsAsTheRulesSay) {
         EXPECT_EQ(LevelSvr::instance().GetCurLevelId(), 2);
     }
     // A tutorial keeps the hero walking; otherwise the win window stops it.
-    if (got == Outcome::Win) EXPECT_EQ(hero->curMoveCtrl == nullptr, !c.tutorialSkip);
+    if (got == Outcome::Win) {
+        EXPECT_EQ(hero->curMoveCtrl == nullptr, !c.tutorialSkip);
+    }
     if (c.name == std::string("EntrustWithoutRunningTask")) {
         EXPECT_TRUE(log.Contains("DoGameWin error, entrust task data is null"));
     }

@@ -99,14 +99,17 @@ TEST_F(RegistryWalk, FlyPropsEndingTogetherLeaveTheRestMovingOncePerFrame) {
                                       maxDistance);
     };
     FlyProp* far = launch(100);
-    FlyProp* shortA = launch(0.15f);
-    FlyProp* shortB = launch(0.15f);
+    // A stopped prop takes its component away: held by reference.
+    platform::Ref<FlyProp> shortA(launch(0.15f));
+    platform::Ref<FlyProp> shortB(launch(0.15f));
     platform::GameObject* vanishing = platform::GameObject::Create("vanishing");
     props->RegisterFlyProp(6, false, {0, 0, 0}, CampEnum::Evil, vanishing, 100);
     host.StepWith(0.02f);  // 0.12 each
     platform::Destroy(vanishing);
     host.StepWith(0.02f);  // 0.24: both short ones stop in this walk; the vanished object goes at its end
-    EXPECT_TRUE(shortA->hasStop && shortB->hasStop);
+    EXPECT_TRUE(!shortA.Get() || shortA->hasStop);
+    EXPECT_TRUE(!shortB.Get() || shortB->hasStop);
+    EXPECT_EQ(props->curFlyPropList.size(), 2u);  // the far one and the vanished one
     EXPECT_NEAR(far->GetTransform()->Position().x, 0.24f, 1e-5f);
     host.StepWith(0.02f);
     EXPECT_NEAR(far->GetTransform()->Position().x, 0.36f, 1e-5f);
