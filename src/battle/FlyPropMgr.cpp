@@ -17,21 +17,28 @@ FlyProp* FlyPropMgr::RegisterFlyProp(float flySpeed, bool isFlipx, platform::Vec
 }
 
 void FlyPropMgr::RemoveRegisterFlyProp(FlyProp* flyProp) {
+    const size_t before = curFlyPropList.size();
     std::erase_if(curFlyPropList, [flyProp](const platform::Ref<FlyProp>& r) { return r.Get() == flyProp; });
+    if (walking_ && curFlyPropList.size() != before) leftDuringWalk_.push_back(flyProp);
 }
 
 void FlyPropMgr::Update() {
-    // Last first: a fly prop may stop, and so leave the list, during its own step.
-    for (size_t i = curFlyPropList.size(); i-- > 0;) {
-        if (i >= curFlyPropList.size()) continue;
-        FlyProp* flyProp = curFlyPropList[i].Get();
-        if (!flyProp) {
-            // Gone with its skill's object without a Stop.
-            curFlyPropList.erase(curFlyPropList.begin() + static_cast<std::ptrdiff_t>(i));
+    // Last first over a snapshot: a prop's step may stop it or others (its contact handlers run
+    // skill code), and props registered meanwhile wait for the next frame.
+    walkSnapshot_.assign(curFlyPropList.begin(), curFlyPropList.end());
+    leftDuringWalk_.clear();
+    walking_ = true;
+    for (size_t i = walkSnapshot_.size(); i-- > 0;) {
+        FlyProp* flyProp = walkSnapshot_[i].Get();
+        if (!flyProp || std::find(leftDuringWalk_.begin(), leftDuringWalk_.end(), flyProp) != leftDuringWalk_.end())
             continue;
-        }
         flyProp->CustomUpdate();
     }
+    walking_ = false;
+    walkSnapshot_.clear();
+    leftDuringWalk_.clear();
+    // Props gone with their skill's object without a Stop.
+    std::erase_if(curFlyPropList, [](const platform::Ref<FlyProp>& r) { return !r.Get(); });
 }
 
 }  // namespace game

@@ -31,6 +31,12 @@ protected:
         if (instance == this) instance = nullptr;
     }
     void Update() override;
+
+private:
+    // The per-frame walk goes over a copy; props that stop during it are noted and skipped.
+    std::vector<platform::Ref<FlyProp>> walkSnapshot_;
+    std::vector<const FlyProp*> leftDuringWalk_;
+    bool walking_ = false;
 };
 
 }  // namespace game

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/MonsterGenerator.h"
 #include "battle/monster/MonsterBase.h"
+#include "data/config/LevelConfig.h"
 #include "foundation/DebugLogUtil.h"
 #include "foundation/GameEvent.h"
 #include "framework/ResourcesPrefabLoadMgr.h"
@@ -41,12 +43,32 @@ MonsterBase* MonsterMgrBase::CreateOneMonster(std::shared_ptr<MonsterRoleData> m
     return monster;
 }
 
+int MonsterMgrBase::CreateLevelAllMonster(const LevelConfig& levelConfig) {
+    const int count = static_cast<int>(levelConfig.GetMonsterDataList().size());
+    IMonsterGenerator* generator = nullptr;
+    if (levelConfig.winRule == WinRule::AppointTimeAndAppointMonster)
+        generator = GetGameObject()->AddComponent<MonsterGeneratorAppointTimeAndAppointMonster>();
+    else
+        generator = GetGameObject()->AddComponent<MonsterGeneratorAppointTimeToSurvival>();
+    generator->StartCreatorMonster(levelConfig, this);
+    return count;
+}
+
 void MonsterMgrBase::Update() {
-    // Last to first: a monster may leave the list during its own step.
-    for (size_t i = monsterList.size(); i-- > 0;) {
-        if (i >= monsterList.size()) continue;
-        if (MonsterBase* m = monsterList[i].Get()) m->CustomUpdate();
+    // Last to first over a snapshot: a monster's step may remove itself or others (a death
+    // raises events whose listeners can kill more), and monsters spawned meanwhile wait for
+    // the next frame.
+    walkSnapshot_.assign(monsterList.begin(), monsterList.end());
+    leftDuringWalk_.clear();
+    walking_ = true;
+    for (size_t i = walkSnapshot_.size(); i-- > 0;) {
+        MonsterBase* m = walkSnapshot_[i].Get();
+        if (!m || std::find(leftDuringWalk_.begin(), leftDuringWalk_.end(), m) != leftDuringWalk_.end()) continue;
+        m->CustomUpdate();
     }
+    walking_ = false;
+    walkSnapshot_.clear();
+    leftDuringWalk_.clear();
     std::erase_if(monsterList, [](const platform::Ref<MonsterBase>& r) { return !r.Get(); });
 }
 
@@ -71,7 +93,9 @@ void MonsterMgrBase::OnMonsterDie(MonsterBase* monster) {
     GameEvent::MonsterDie.Invoke(monster);
     auto it = std::find_if(monsterList.begin(), monsterList.end(),
                            [monster](const platform::Ref<MonsterBase>& r) { return r.Get() == monster; });
-    if (it != monsterList.end()) monsterList.erase(it);
+    if (it == monsterList.end()) return;
+    monsterList.erase(it);
+    if (walking_) leftDuringWalk_.push_back(monster);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // The registry of the battle's live monsters: spawns them, drives each once a frame and answers
-// which monster is in reach and which is closest. The level's generators plug in later.
+// which monster is in reach and which is closest. The stage's monsters come through a generator
+// chosen by its win rule.
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 namespace game {
 
+class LevelConfig;
 class MonsterBase;
 struct MonsterRoleData;
 
@@ -24,6 +26,9 @@ public:
     float monsterInitY = -0.3f;
 
     void Init() {}
+    // Starts the stage's generator on this object; the number of monster entries (survival
+    // stages too, although their monsters keep coming).
+    int CreateLevelAllMonster(const LevelConfig& levelConfig);
     // Spawns under `contanier` at pos; the camp is the monsters' whatever is asked (UpdateData).
     MonsterBase* CreateOneMonster(std::shared_ptr<MonsterRoleData> monsterData, platform::Vec3 pos, CampEnum camp);
     std::shared_ptr<const platform::TemplateAsset> LoadMonsterByMonsterData(const MonsterRoleData& monsterData) const;
@@ -40,6 +45,13 @@ protected:
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
+
+private:
+    // The per-frame walk goes over a copy of the list; monsters that leave during it are noted
+    // here and skipped, whichever monster's step removed them.
+    std::vector<platform::Ref<MonsterBase>> walkSnapshot_;
+    std::vector<const MonsterBase*> leftDuringWalk_;
+    bool walking_ = false;
 };
 
 }  // namespace game

@@ -1832,5 +1832,48 @@ TEST(HitEffectContent, EveryHitEffectNameHasATemplateWithAHitEffectPlay) {
     EXPECT_TRUE(without.empty()) << "hit effects without a template carrying a GameEffectBeHitBase:" << list;
 }
 
+// What the level flow needs of every stage, main and entrust: a clock of at least one second
+// (the countdown decides at once otherwise), and for survival stages monsters to spawn and a
+// spawn interval of at least one second (0 spawns one a frame). Bad records built here must be
+// refused, so the rule cannot pass by checking nothing.
+TEST_F(StageContent, EveryStageSuitsTheLevelFlow) {
+    auto flowProblems = [](const LevelConfig& l) {
+        std::vector<std::string> problems;
+        if (l.time < 1) problems.push_back("time " + std::to_string(l.time) + ": at least 1 second");
+        if (l.winRule == WinRule::SurvivalInAppointTime) {
+            // The entries as a plain stage reads them (an entrust stage scales them to its task).
+            if (l.Clone<LevelConfig>()->GetMonsterDataList().empty()) problems.push_back("monsterAppear: a survival stage without monsters");
+            if (l.value1 <= 0) problems.push_back("value1 " + std::to_string(l.value1) + ": a survival stage spawns every value1 seconds, at least 1");
+        }
+        return problems;
+    };
+    int checked = 0;
+    auto check = [&](const std::string& file, const std::shared_ptr<LevelConfig>& l) {
+        if (!f.Check(l != nullptr, file, "(file)", "does not exist or does not decode")) return;
+        ++checked;
+        for (const std::string& p : flowProblems(*l)) f.Add(file, "level flow", p);
+    };
+    for (int c = 1; c <= kChapterCount; ++c)
+        for (int s = 1; s <= kStagesPerChapter; ++s)
+            check("Config/level_config/level_" + std::to_string(c) + "_" + std::to_string(s),
+                  LevelConfigMgr::instance().GetLevelConfig(c, s));
+    for (int id : IdsInFolder("Config/entrust_level_config"))
+        check(Path("entrust_level_config", id), LevelConfigMgr::instance().GetEntrustLevelConfig(id));
+    EXPECT_EQ(checked, kChapterCount * kStagesPerChapter + static_cast<int>(IdsInFolder("Config/entrust_level_config").size()));
+    ExpectClean();
+
+    LevelConfig noTime;
+    noTime.monsterAppear = "10001,4,1";
+    LevelConfig survivalWithoutMonsters;
+    survivalWithoutMonsters.time = 30;
+    survivalWithoutMonsters.winRule = WinRule::SurvivalInAppointTime;
+    survivalWithoutMonsters.value1 = 3;
+    LevelConfig survivalEveryFrame = survivalWithoutMonsters;
+    survivalEveryFrame.monsterAppear = "10001,4,1";
+    survivalEveryFrame.value1 = 0;
+    for (const LevelConfig* bad : {&noTime, &survivalWithoutMonsters, &survivalEveryFrame})
+        EXPECT_EQ(flowProblems(*bad).size(), 1u) << bad->time << " " << bad->monsterAppear << " " << bad->value1;
+}
+
 }  // namespace
 }  // namespace game::test
