@@ -49,11 +49,10 @@ void SkillVisualEffectFxBase::Play(const SkillVisualEffectData& data1) {
 }
 
 void SkillVisualEffectFxBase::Recovery() {
-    // A second stop while the particles run out must not push the removal back.
+    // One removal per visual: later stops and a duration still to come change nothing.
     if (ending_ || Gone()) return;
     ending_ = true;
     if (platform::ParticleSystem* ps = fx.Get()) ps->Stop();
-    // The end of the duration may still be pending when the owner stops the visual early.
     StopWait(delayCall);
     if (!GetGameObject()->ActiveInHierarchy()) {
         // No wait runs on an inactive object: it goes at once rather than never.
