@@ -56,7 +56,7 @@ REGISTER_TEMPLATE(PrefabPathConfig::ROLE_BE_DIZZY_OVER_HEAD_STAR, false, [](plat
         platform::GameObject* star = platform::GameObject::Create("star" + std::to_string(i + 1), root.GetTransform());
         star->GetTransform()->SetLocalPosition({-0.22f + 0.22f * static_cast<float>(i), i == 1 ? 0.06f : 0, 0});
         star->GetTransform()->SetLocalEulerZ(45);
-        effect_looks::AddShape(*star, "DizzyStar", {1, 0.9f, 0.2f, 1}, 12, 12);
+        effect_looks::AddShape(*star, "DizzyStar", {1, 0.9f, 0.2f, 1}, 18, 18);
     }
     effect_looks::AddBurst(root, {{1, 0.95f, 0.5f, 1}, 0, 8, true, 0.5f, 0.3f, 0.05f});
     auto* animator = root.AddComponent<platform::Animator>();
