@@ -21,7 +21,6 @@ public:
     void PlayGameEffect(platform::Vec3 pos, float duration);
     // Animator off and back to the type pool; nothing when this play has already ended.
     void Stop() override;
-    bool IsPlaying() const { return playing_; }
 
 private:
     platform::WaitHandle stopWait_;
