@@ -63,8 +63,6 @@ public:
     void Play(const SkillVisualEffectData& data1) override;
     void Recovery() override;
 
-    bool IsEnding() const { return ending_; }
-
 private:
     bool ending_ = false;
 };
