@@ -1875,5 +1875,58 @@ TEST_F(StageContent, EveryStageSuitsTheLevelFlow) {
         EXPECT_EQ(flowProblems(*bad).size(), 1u) << bad->time << " " << bad->monsterAppear << " " << bad->value1;
 }
 
+// Every effect name that a skill shows has its template: a skill visual, a short or a long effect
+// by what the class of the skill's key does with its skillEffect (the whole text for a visual, the
+// first name for the others), and the names the classes and the facade fix in code. Keys not in
+// the table show no effect by name: their skillEffect is a bullet, their look sits on their own
+// controller template, or they show nothing; names that are not bullets are listed so the gap
+// stays visible.
+TEST_F(Content, EveryEffectASkillShowsHasItsTemplate) {
+    enum class Shown { Visual, Short, Long };
+    const std::map<std::string, Shown> byKey = {
+        {"charge", Shown::Visual},          {"hp_shield", Shown::Visual},
+        {"jian_ci_fang_yu", Shown::Visual}, {"fu_chou_fan_ji", Shown::Visual},
+        {"han_bing_ping_zhang", Shown::Visual}, {"sheng_dun_zhi_nu", Shown::Visual},
+        {"hua_mu_zhi_you", Shown::Visual},  {"treat", Shown::Short},
+        {"xue_zhi_chao_xi", Shown::Short},  {"call_role", Shown::Short},
+        {"monster_close_single_atk_skill1", Shown::Short}, {"add_property1", Shown::Long},
+        {"add_property2", Shown::Long},     {"add_property3", Shown::Long},
+        {"jian_shi_fang_yu", Shown::Long},  {"monster_charge", Shown::Long},
+    };
+    auto pathOf = [](Shown kind, const std::string& name) {
+        return (kind == Shown::Visual  ? PrefabPathConfig::SKILL_VISUAL_EFFECT
+                : kind == Shown::Short ? PrefabPathConfig::SKILL_VISUAL_SHORT_EFFECT
+                                       : PrefabPathConfig::SKILL_VISUAL_LONG_EFFECT) +
+               name;
+    };
+    // The release flash, the buff light and the charge's shield; the stars, speech and burst.
+    std::map<std::string, std::string> needed = {
+        {pathOf(Shown::Short, "CartoonyFightAction"), "(code)"},
+        {pathOf(Shown::Short, "MagicBuffYellow"), "(code)"},
+        {pathOf(Shown::Long, "BiLei"), "(code)"},
+        {"Prefab/GameEffect/DizzyOverHeadStarEffect", "(code)"},
+        {"Prefab/GameEffect/BattleRoleWord", "(code)"},
+        {"Prefab/GameEffect/EnergyNovaMuzzleSmallBlue", "(code)"},
+    };
+    std::set<std::string> notShown;
+    for (int id : IdsInFolder("Config/skill_config")) {
+        auto s = Skill(id);
+        if (!s || s->skillEffect.empty()) continue;
+        auto it = byKey.find(s->key);
+        if (it == byKey.end()) {
+            if (!platform::Templates::Has(PrefabPathConfig::BULLET_PREFAB_PATH + s->skillEffect))
+                notShown.insert(s->key + " (" + s->skillEffect + ")");
+            continue;
+        }
+        const std::string name = it->second == Shown::Visual ? s->skillEffect : SkillConfigExpond::GetFirstEffect(*s);
+        needed.emplace(pathOf(it->second, name), Path("skill_config", id));
+    }
+    for (const auto& [path, user] : needed) f.Check(platform::Templates::Has(path), user, "skillEffect", path + " has no template");
+    std::string list;
+    for (const auto& n : notShown) list += "\n  " + n;
+    if (!notShown.empty()) std::cout << notShown.size() << " skill keys name an effect no class shows:" << list << std::endl;
+    ExpectClean();
+}
+
 }  // namespace
 }  // namespace game::test

@@ -1,5 +1,7 @@
 #include "battle/monster/MonsterState.h"
 
+#include "battle/GameEffectMgr.h"
+#include "battle/effect/GameEffectBase.h"
 #include "battle/monster/MonsterBloodBelt.h"
 #include "battle/role/RoleCdMgr.h"
 #include "battle/role/RoleMoveCtrl.h"
@@ -174,6 +176,8 @@ void MonsterStateBeHit::EnterState(std::shared_ptr<NewSkillData>) {
 void MonsterStateBeControl::EnterState(std::shared_ptr<NewSkillData>) {
     monster->isLockStateByEnumOrder = true;
     monster->PlayNormalAni(MonsterAniName::control, false, nullptr);
+    if (GameEffectMgr* fx = GameEffectMgr::instance)
+        dizzyEffect = fx->PlayDizzyOverHeadEffect(monster, monster->curControlEffectData.duration);
     if (!TimeMgr::instance) return;
     platform::Ref<MonsterBase> ref(monster);
     controlEndRoutine = TimeMgr::instance->DelayDo(monster->curControlEffectData.duration, [this, ref] {
@@ -191,6 +195,11 @@ void MonsterStateBeControl::ExitState() {
     monster->isLockStateByEnumOrder = false;
     if (controlEndRoutine && TimeMgr::instance) TimeMgr::instance->StopDelayCor(controlEndRoutine);
     controlEndRoutine = {};
+    // A control cut short (death, a knock-up) takes its stars along. Stars that already ended
+    // are back in their pool, perhaps over another role: those are not this control's to stop.
+    GameEffectBase* stars = dizzyEffect.Get();
+    if (stars && stars->GetTransform()->Parent() == monster->GetTransform()) stars->Stop();
+    dizzyEffect = nullptr;
 }
 
 void MonsterStateBeStrikeFly::EnterState(std::shared_ptr<NewSkillData>) {

@@ -13,6 +13,7 @@ namespace game {
 struct SkillData;
 class RoleAppointDistanceMoveCtrl;
 class RoleStrikeFlyBySpeedMoveCtrl;
+class GameEffectBase;
 
 class MonsterStateMachineBase : public StateMachineBase {
 public:
@@ -99,6 +100,8 @@ class MonsterStateBeControl : public MonsterStateMachineBase {
 public:
     using MonsterStateMachineBase::MonsterStateMachineBase;
     platform::WaitHandle controlEndRoutine;
+    // The stars over the head for this control; stopped when the control ends first.
+    platform::Ref<GameEffectBase> dizzyEffect;
     using MonsterStateMachineBase::EnterState;
     void EnterState(std::shared_ptr<NewSkillData> skillData) override;
     void ExitState() override;

@@ -1,6 +1,9 @@
 #include "battle/skill/SkillAddProperty.h"
 
+#include "battle/GameEffectMgr.h"
+#include "battle/effect/GameEffectSkillEffect.h"
 #include "battle/skill/SkillCtrlTemplates.h"
+#include "battle/skill/SkillMonsterActiveAtk.h"
 #include "data/config/SkillConfigExpond.h"
 #include "data/model/RoleStateValueMgr.h"
 
@@ -14,8 +17,18 @@ float SkillAddPropertyBase::GetDuration() {
     return skillConfig ? SkillConfigExpond::GetFloatInValueList(*skillConfig, 0) : 0;
 }
 
+void SkillAddPropertyBase::ShowLongEffect() {
+    RoleBase* r = role.Get();
+    GameEffectMgr* fx = GameEffectMgr::instance;
+    if (!r || !fx) return;
+    if (GameEffectActiveLongEffectBase* old = longEffect.Get()) old->Stop();
+    longEffect = fx->PlaySkillLongEffect(GetEffectName(), RoleCentre(r), r);
+}
+
 void SkillAddPropertyBase::OnAtkAnimFirstCallBack() {
+    if (ShowEffectFirst()) ShowLongEffect();
     SkillCtrlActiveContinueAndEndInTargetTime::OnAtkAnimFirstCallBack();
+    if (!ShowEffectFirst()) ShowLongEffect();
     RoleBase* r = role.Get();
     if (!r || !r->roleStateValueMgr || !skillConfig) return;
     RoleStateValueMgr& store = *r->roleStateValueMgr;
@@ -40,6 +53,13 @@ void SkillAddPropertyBase::OnAtkAnimFirstCallBack() {
 
 void SkillAddPropertyBase::Clear() {
     SkillCtrlActiveContinueAndEndInTargetTime::Clear();
+    ReduceBonus();
+    if (GameEffectActiveLongEffectBase* e = longEffect.Get()) e->Stop();
+    // Let go of the copy: back in its pool it is the next player's.
+    longEffect = nullptr;
+}
+
+void SkillAddPropertyBase::ReduceBonus() {
     if (!applied_) return;
     applied_ = false;
     auto store = store_.lock();

@@ -1,14 +1,21 @@
 #pragma once
 // The monsters' timed self-bonuses: from "Evt1" on, each configured property grows by a share
-// of the monster's starting value for the F duration, then the same amount is taken off.
+// of the monster's starting value for the F duration, then the same amount is taken off. The
+// first skill effect lasts on the monster as long as the bonus.
 #include <vector>
 
 #include "battle/skill/SkillCtrlBase.h"
+#include "platform/core/Object.h"
 
 namespace game {
 
+class GameEffectActiveLongEffectBase;
+
 class SkillAddPropertyBase : public SkillCtrlActiveContinueAndEndInTargetTime {
 public:
+    // Read as null once it went with its monster, so the end of the bonus leaves it alone.
+    platform::Ref<GameEffectActiveLongEffectBase> longEffect;
+
     void OnAtkAnimFirstCallBack() override;
     float GetDuration() override;
     void Clear() override;
@@ -18,10 +25,14 @@ protected:
     virtual int BonusCount() const = 0;
     // The first one adds as soon as it is computed; the others compute all first.
     virtual bool AddEachAtOnce() const { return false; }
+    // The third bonus shows its effect before its wait starts, the others after.
+    virtual bool ShowEffectFirst() const { return false; }
     virtual void StoreBonus(int i, PropertyTypeEnum property, float rate, float value) = 0;
     virtual void ReadBonus(int i, PropertyTypeEnum& property, float& value) const = 0;
 
 private:
+    void ShowLongEffect();
+    void ReduceBonus();
     bool applied_ = false;
     // The store the bonus went into; Clear leaves it alone once the monster is gone or dead.
     std::weak_ptr<RoleStateValueMgr> store_;
@@ -60,6 +71,7 @@ public:
 
 protected:
     int BonusCount() const override { return 3; }
+    bool ShowEffectFirst() const override { return true; }
     void StoreBonus(int i, PropertyTypeEnum property, float rate, float value) override;
     void ReadBonus(int i, PropertyTypeEnum& property, float& value) const override;
 };

@@ -1,5 +1,6 @@
 #include "battle/skill/SkillMonsterActiveAtk.h"
 
+#include "battle/GameEffectMgr.h"
 #include "battle/skill/BulletBase.h"
 #include "battle/skill/SkillCtrlTemplates.h"
 #include "battle/skill/SkillEffectMgr.h"
@@ -69,6 +70,11 @@ void SkillMonsterCloseSingleAtkSkill1::OnEvt1() {
     RoleBase* r = role.Get();
     if (!r || !skillConfig) return;
     const SkillConfig& c = *skillConfig;
+    if (GameEffectMgr* fx = GameEffectMgr::instance) {
+        platform::Vec3 at = RoleCentre(r);
+        at.x -= 3 * r->GetHalfBodyWidth();
+        fx->PlaySkillShortEffect(GetEffectName(), at);
+    }
     HitData hit = HitData::InsCopy(r, ComputedFinalValueBySkillValue(P(c, 0), A(c, 1), r), r->weaponType, false, D(c, 2));
     hit.beHitEffect = GetBeHitEffectName();
     SkillDetectAndMakeDamage(hit, GetRoleNormalAtkDistance(), SkillAreaType::Single, 0, 0);

@@ -1,0 +1,79 @@
+#pragma once
+// Placeholder looks for the effect templates built in code (coloured bursts and shapes until the
+// art arrives), and the restart a pooled copy needs: its particles played at every use, not
+// only at the first activation.
+#include <memory>
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/GameObject.h"
+
+namespace game::effect_looks {
+
+// Battle effects draw over the roles on the battle layer.
+inline constexpr const char* kLayer = "Game";
+inline constexpr int kOrder = 900;
+
+struct Burst {
+    platform::Color color;
+    int burst = 12;          // thrown out at the start
+    float rate = 0;          // per second after that
+    bool loop = false;
+    float lifetime = 0.5f;
+    float speed = 1.5f;
+    float size = 0.12f;
+};
+
+inline platform::ParticleSystem* AddBurst(platform::GameObject& go, const Burst& b) {
+    auto* ps = go.AddComponent<platform::ParticleSystem>();
+    ps->playOnAwake = false;  // the effect plays it when it is placed
+    ps->startColor = b.color;
+    ps->burstCount = b.burst;
+    ps->emissionRate = b.rate;
+    ps->loop = b.loop;
+    ps->startLifetime = b.lifetime;
+    ps->startSpeed = b.speed;
+    ps->startSize = b.size;
+    ps->duration = 1;
+    ps->sortingLayerName = kLayer;
+    ps->sortingOrder = kOrder;
+    return ps;
+}
+
+// A flat coloured shape of w x h pixels (100 a world unit), without a label.
+inline platform::SpriteRenderer* AddShape(platform::GameObject& go, const std::string& name, platform::Color color,
+                                          int w, int h) {
+    auto sprite = std::make_shared<platform::Sprite>();
+    sprite->path = "Effect/" + name;
+    sprite->width = w;
+    sprite->height = h;
+    sprite->placeholder = true;
+    sprite->color = color;
+    auto* r = go.AddComponent<platform::SpriteRenderer>();
+    r->sprite = std::move(sprite);
+    r->sortingLayerName = kLayer;
+    r->sortingOrder = kOrder - 1;
+    return r;
+}
+
+// The copy is on its way out with its object (or with the role it sits under): giving it back to
+// its pool now would only make the pool warn.
+inline bool Gone(const platform::Component* c) {
+    const platform::GameObject* go = c ? c->GetGameObject() : nullptr;
+    return !go || go->IsDestroying() || c->IsDestroying();
+}
+
+// Every particle system of the copy starts again from nothing.
+inline void ReplayParticles(platform::GameObject* go) {
+    if (!go) return;
+    for (platform::ParticleSystem* ps : go->GetComponentsInChildren<platform::ParticleSystem>()) {
+        ps->Stop();
+        ps->Clear();
+        ps->Play();
+    }
+}
+
+}  // namespace game::effect_looks
