@@ -1,7 +1,9 @@
 #include "battle/Game.h"
 
 #include "battle/CameraMgr.h"
+#include "battle/GameData.h"
 #include "battle/GameEffectMgr.h"
+#include "battle/level/LevelMgrBase.h"
 #include "battle/MonsterMgrBase.h"
 #include "battle/bg/BgMainMgr.h"
 #include "battle/hero/HeroMain.h"
@@ -72,8 +74,10 @@ void Game::Init() {
     Step(8, "effects", [] {
         if (GameEffectMgr::instance) GameEffectMgr::instance->InitInGameScene();
     });
-    Step(9, "record", [] {});
-    Step(10, "level", [] {});
+    Step(9, "record", [] { GameData::instance->Init(); });
+    Step(10, "level", [] {
+        if (LevelMgrBase::instance) LevelMgrBase::instance->Init(LevelSvr::instance().curLevelConfig);
+    });
     Step(11, "music", [] {
         if (AudioMgr::instance) AudioMgr::instance->PlayBgm(BgmAudioName::Game, true);
     });
@@ -92,7 +96,9 @@ void Game::OnPauseBtnClick() {
         if (WindowMgr::instance) WindowMgr::instance->ShowToast("新手教程中不可暂停", 1);
         return;
     }
-    if (WindowMgr::instance) WindowMgr::instance->Show<PauseWindow>();
+    // The pause window pauses the game itself; a decided stage has nothing to pause.
+    if (LevelMgrBase::instance && !LevelMgrBase::instance->isGameOver() && WindowMgr::instance)
+        WindowMgr::instance->Show<PauseWindow>();
 }
 
 void Game::PauseGame() { platform::Time::SetTimeScale(0); }

@@ -6,12 +6,17 @@
 #include "battle/GamePrefab.h"
 #include "battle/MonsterMgrBase.h"
 #include "battle/bg/BgMainMgr.h"
+#include "battle/level/EntrustLevelMgr.h"
+#include "battle/level/LevelMgrUi.h"
+#include "battle/level/NormalLevelMgr.h"
 #include "battle/role/RolePushMgr.h"
 #include "battle/skill/SkillEffectMgr.h"
 #include "battle/ui/BattleBoard.h"
 #include "battle/ui/GameUi.h"
 #include "battle/ui/StageProgressBar.h"
+#include "data/config/LevelConfig.h"
 #include "data/config/PrefabPathConfig.h"
+#include "data/svr/LevelSvr.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Camera.h"
@@ -55,7 +60,7 @@ CameraMgr* BuildCameras() {
     return cameras;
 }
 
-void BuildRegistries() {
+GameObject* BuildRegistries() {
     GameObject* battle = GameObject::Create("Battle");
     auto* monsters = battle->AddComponent<MonsterMgrBase>();
     monsters->contanier = GameObject::Create("Monsters", battle->GetTransform())->GetTransform();
@@ -66,6 +71,27 @@ void BuildRegistries() {
     battle->AddComponent<GamePrefab>();
     battle->AddComponent<RolePushMgr>();
     GameObject::Create("Background")->AddComponent<BgMainMgr>();
+    return battle;
+}
+
+// Entrust stages and the others differ only in what they add when time runs out.
+void AddLevelMgr(GameObject* battle, GameObject* hud) {
+    auto stage = LevelSvr::instance().curLevelConfig;
+    LevelMgrBase* level = stage && stage->levelType == LevelType::Entrust
+                              ? static_cast<LevelMgrBase*>(battle->AddComponent<EntrustLevelMgr>())
+                              : battle->AddComponent<NormalLevelMgr>();
+    auto text = [hud](const char* path) {
+        platform::Transform* t = hud->GetTransform()->Find(path);
+        return t ? t->GetGameObject()->GetComponent<platform::Text>() : nullptr;
+    };
+    level->monsterNumText = text("monsterStrike/monsterNumText");
+    level->remainTimeText = text("timeStrike/remainTimeText");
+    level->getCoinText = text("coinStrike/getCoinContainer/getCoinText");
+    if (platform::Transform* coin = hud->GetTransform()->Find("coinStrike/getCoinContainer"))
+        level->getCoinContainer = coin->GetGameObject();
+    if (platform::Transform* bar = hud->GetTransform()->Find("StageProgressBar"))
+        level->stageProgressBar = bar->GetGameObject()->GetComponent<StageProgressBar>();
+    hud->AddComponent<LevelMgrUi>();
 }
 
 void BuildHero() {
@@ -120,9 +146,10 @@ void BuildGameScene() {
     GameObject* entry = GameObject::Create("Game");
     auto* game = entry->AddComponent<Game>();
     game->gameWorld = GameObject::Create("GameWorld", entry->GetTransform());
-    BuildRegistries();
+    GameObject* battle = BuildRegistries();
     BuildHero();
-    BuildHud(game, cameras->UICamera.Get());
+    GameObject* hud = BuildHud(game, cameras->UICamera.Get());
+    AddLevelMgr(battle, hud);
 }
 
 const bool registered = platform::SceneRegistry::Register("Game", BuildGameScene);

@@ -1,0 +1,115 @@
+// A battle frame of the real game: start-up on the shipped content, then a stage of ten monsters,
+// melee and ranged, around the hero, everyone too tough to fall, so that every frame has swings,
+// projectiles in flight, sparks and jumping numbers.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "AllocCounter.h"
+#include "battle/MonsterMgrBase.h"
+#include "battle/hero/HeroMain.h"
+#include "battle/level/LevelMgrBase.h"
+#include "data/config/LevelConfig.h"
+#include "data/config/MonsterConfig.h"
+#include "data/config/MonsterConfigMgr.h"
+#include "data/model/RoleData.h"
+#include "data/model/RoleStateValueMgr.h"
+#include "data/svr/LevelSvr.h"
+#include "data/svr/MainSvr.h"
+#include "framework/BulletMgr.h"
+#include "framework/MainMgr.h"
+#include "framework/ObjMgr.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
+
+#ifndef GAME_SOURCE_ASSETS_DIR
+#define GAME_SOURCE_ASSETS_DIR "assets"
+#endif
+
+namespace {
+
+// Ten monsters of chapter 1 (the two ranged kinds among them) within reach of each other.
+class CrowdStage : public game::LevelConfig {
+public:
+    explicit CrowdStage(const game::LevelConfig& base) : LevelConfig(base) { time = 100000; }
+    std::vector<std::shared_ptr<game::MonsterRoleData>> GetMonsterDataList() const override {
+        const int ids[] = {10001, 10002, 10005, 10001, 10002, 10003, 10005, 10004, 10002, 10001};
+        std::vector<std::shared_ptr<game::MonsterRoleData>> list;
+        float x = 2.5f;
+        for (int id : ids) {
+            auto config = game::MonsterConfigMgr::instance().GetMonsterConfigById(id);
+            if (!config) continue;
+            auto data = ProcessMonsterRoleData(config->ToMonsterData());
+            data->generateX = x;
+            data->patrolRadius = 0;
+            x += 0.6f;
+            list.push_back(data);
+        }
+        return list;
+    }
+    std::shared_ptr<game::MonsterRoleData> ProcessMonsterRoleData(std::shared_ptr<game::MonsterRoleData> data) const override {
+        data->property.maxHp *= 100000;
+        return data;
+    }
+};
+
+void BM_BattleFrame(benchmark::State& state) {
+    platform::Log::SetStderrEnabled(false);
+    auto dir = std::filesystem::temp_directory_path() / "roadhero-battle-bench";
+    std::filesystem::remove_all(dir);
+    platform::AppPaths::SetStorageRoot(dir.string());
+    platform::AppPaths::SetAssetsRoot(GAME_SOURCE_ASSETS_DIR);
+    game::MainSvr::ResetAllForTests();
+    platform::Random::Seed(3);
+    {
+        platform::Engine engine;
+        auto run = [&](int frames, auto done) {
+            for (int i = 0; i < frames && !done(); ++i) engine.Step(1.0f / 60);
+            return done();
+        };
+        if (!engine.LoadSceneNow("Init") ||
+            !run(600, [] { return platform::SceneManager::ActiveSceneName() == "Home" && game::MainMgr::instance &&
+                                  !game::MainMgr::instance->IsSwitchingScene(); })) {
+            state.SkipWithError("no home");
+            return;
+        }
+        auto base = game::LevelSvr::instance().GetCurLevelConfig();
+        game::LevelSvr::instance().curLevelConfig = std::make_shared<CrowdStage>(*base);
+        game::MainMgr::instance->GoGame(nullptr);
+        if (!run(600, [] { return game::HeroMain::instance && game::LevelMgrBase::instance && game::LevelMgrBase::instance->levelConfig; })) {
+            state.SkipWithError("no battle");
+            return;
+        }
+        game::RoleStateValueMgr* hero = game::HeroMain::instance->roleStateValueMgr.get();
+        hero->curMaxHp = hero->curHp = 1e9f;
+        run(300, [] { return false; });  // the fight is on: everyone has found the hero
+        // Most bullets and pooled effects (sparks, numbers) out at once over ten seconds.
+        size_t bullets = 0, effects = 0;
+        for (int i = 0; i < 600; ++i) {
+            engine.Step(1.0f / 60);
+            size_t b = 0, e = 0;
+            for (auto& [key, pool] : game::BulletMgr::instance->dict) b += pool->usedObjList.size();
+            for (auto& [type, pool] : game::ObjMgr::instance->objectPoolDict) e += pool->usedObjList.size();
+            for (auto& [key, pool] : game::ObjMgr::instance->stringGameObjPoolDict) e += pool->usedObjList.size();
+            bullets = std::max(bullets, b);
+            effects = std::max(effects, e);
+        }
+        size_t monsters = game::MonsterMgrBase::instance->monsterList.size();
+        BENCH_COUNT_ALLOCS(state, engine.Step(1.0f / 60));
+        state.counters["bullets"] = static_cast<double>(bullets);
+        state.counters["effects"] = static_cast<double>(effects);
+        state.counters["monsters"] = static_cast<double>(monsters);
+
+    }
+    game::MainSvr::ResetAllForTests();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,131 @@
+#pragma once
+// A whole game run in-process over a temporary storage folder and the shipped content: start-up,
+// home, then a stage entered the way the home page enters it. The game server is a loopback one.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "../config/ConfigTestSupport.h"
+#include "../net/LoopbackServer.h"
+#include "battle/hero/HeroMain.h"
+#include "battle/level/LevelMgrBase.h"
+#include "data/config/LevelConfig.h"
+#include "data/svr/LevelSvr.h"
+#include "data/svr/MainSvr.h"
+#include "foundation/SvrEvent.h"
+#include "framework/MainMgr.h"
+#include "platform/bridge/DesktopJavaBridge.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/HostSettings.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/host/TestHost.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+#include "platform/tween/Tween.h"
+
+namespace game::test {
+
+class StageFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* tz = std::getenv("TZ")) oldTz_ = tz;
+        setenv("TZ", "UTC", 1);
+        tzset();
+        storage = (std::filesystem::temp_directory_path() /
+                   ("stage-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                      .string();
+        std::filesystem::remove_all(storage);
+        platform::AppPaths::SetStorageRoot(storage);
+        platform::AppPaths::SetAssetsRoot(GAME_SOURCE_ASSETS_DIR);
+        platform::Resources::SetSource(nullptr);
+        ResetConfigManagers();
+        MainSvr::ResetAllForTests();
+        MainMgr::isInit = false;
+        platform::TweenManager::KillAll();
+        platform::Time::SetTimeScale(1);
+        platform::Random::Seed(5);
+        platform::HostSettings::SetServerUrl(server.BaseUrl());
+        SvrEvent::LevelWin.AddListener(this, "count", [this](int) { ++levelWins; });
+    }
+    void TearDown() override {
+        SvrEvent::LevelWin.RemoveListenersOf(this);
+        platform::HostSettings::SetServerUrl("");
+        platform::Time::SetTimeScale(1);
+        platform::Resources::SetSource(nullptr);
+        MainSvr::ResetAllForTests();
+        ResetConfigManagers();
+        std::filesystem::remove_all(storage);
+        if (oldTz_) setenv("TZ", oldTz_->c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
+    }
+
+    static std::string Scene() { return platform::SceneManager::ActiveSceneName(); }
+
+    // Start-up, the Init scene's second and the switch home.
+    void StartAndGoHome() {
+        ASSERT_TRUE(host.LoadScene("Init"));
+        ASSERT_TRUE(host.RunUntil([] { return Scene() == "Home" && MainMgr::instance && !MainMgr::instance->IsSwitchingScene(); }, 600));
+    }
+    // The home page's step before a battle, then the switch to the battle scene.
+    void EnterStage(std::shared_ptr<LevelConfig> stage) {
+        LevelSvr::instance().curLevelConfig = std::move(stage);
+        MainMgr::instance->GoGame(nullptr);
+        // The battle has started once the level manager holds its stage.
+        ASSERT_TRUE(host.RunUntil([] { return Scene() == "Game" && LevelMgrBase::instance && LevelMgrBase::instance->levelConfig && HeroMain::instance &&
+                   !MainMgr::instance->IsSwitchingScene(); }, 600));
+    }
+    bool StageOver() const { return LevelMgrBase::instance && LevelMgrBase::instance->isGameOver(); }
+    // Frames until the stage is decided, at most `seconds` of battle.
+    bool RunUntilOver(double seconds) {
+        return host.RunUntil([this] { return StageOver(); }, static_cast<int>(seconds * 60));
+    }
+
+    std::string ReadStorageFile(const std::string& relative) const {
+        std::ifstream in(std::filesystem::path(storage) / relative, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    int AnalyticsEvents(const std::string& name) const {
+        std::istringstream lines(ReadStorageFile(platform::DesktopSdkWrappers::kEventLogFile));
+        int n = 0;
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("\"eventName\":\"" + name + "\"") != std::string::npos) ++n;
+        return n;
+    }
+    // Requests the loopback server got on `path`, after letting the frames carry them.
+    size_t PostsTo(const std::string& path, size_t atLeast) {
+        host.RunUntil([&] {
+            size_t n = 0;
+            for (const auto& r : server.Received()) n += r.path == path;
+            return n >= atLeast;
+        }, 600);
+        size_t n = 0;
+        for (const auto& r : server.Received()) n += r.path == path;
+        return n;
+    }
+
+    nettest::LoopbackServer server;
+    platform::TestHost host;
+    platform::LogCapture log;
+    std::string storage;
+    int levelWins = 0;
+
+private:
+    std::optional<std::string> oldTz_;
+};
+
+}  // namespace game::test

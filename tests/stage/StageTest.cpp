@@ -1,0 +1,175 @@
+// Whole stages with no input: a new game's first stage won, a stage lost after refusing the
+// revive, and one won only with the second life.
+#include <algorithm>
+#include <cstdio>
+
+#include "StageFixture.h"
+#include "battle/MonsterMgrBase.h"
+#include "battle/monster/MonsterBase.h"
+#include "battle/ui/ReviveWindow.h"
+#include "data/config/WindowPathConfig.h"
+#include "data/model/RoleData.h"
+#include "data/model/RoleStateValueMgr.h"
+#include "data/svr/BattleSvr.h"
+#include "data/svr/ItemSvr.h"
+#include "foundation/GameEvent.h"
+#include "foundation/ItemIdEnum.h"
+#include "framework/WindowMgr.h"
+#include "home/common/GameToast.h"
+#include "platform/scene/Templates.h"
+#include "tutorial/TutorialMgr.h"
+
+namespace game::test {
+namespace {
+
+// The revive offer as the flow opens it; the battle windows draw it later.
+REGISTER_WINDOW_TYPE(ReviveWindow, WindowPathConfig::REVIVE_WINDOW);
+REGISTER_TEMPLATE(WindowPathConfig::REVIVE_WINDOW, true, [](platform::GameObject& root) { root.AddComponent<ReviveWindow>(); });
+
+// Stage 1-1 with its monsters made stronger: hp and attack scaled.
+class ToughStage : public LevelConfig {
+public:
+    ToughStage(const LevelConfig& base, float hpScale, float atkScale, int monsters)
+        : LevelConfig(base), hpScale_(hpScale), atkScale_(atkScale), monsters_(monsters) {}
+    std::vector<std::shared_ptr<MonsterRoleData>> GetMonsterDataList() const override {
+        auto list = LevelConfig::GetMonsterDataList();
+        if (static_cast<int>(list.size()) > monsters_) list.resize(monsters_);
+        return list;
+    }
+    std::shared_ptr<MonsterRoleData> ProcessMonsterRoleData(std::shared_ptr<MonsterRoleData> data) const override {
+        data->property.maxHp *= hpScale_;
+        data->property.adAtkValue *= atkScale_;
+        data->property.apAtkValue *= atkScale_;
+        return data;
+    }
+
+private:
+    float hpScale_, atkScale_;
+    int monsters_;
+};
+
+ReviveWindow* OpenReviveWindow() {
+    return WindowMgr::instance ? WindowMgr::instance->layer1->GetGameObject()->GetComponentInChildren<ReviveWindow>() : nullptr;
+}
+// Gives the window's answer as its button would, and the window goes.
+void Answer(bool confirm) {
+    ReviveWindow* window = OpenReviveWindow();
+    ASSERT_TRUE(window);
+    (confirm ? window->comfirmRevive : window->refuseRevive)();
+    platform::Destroy(window->GetGameObject());
+}
+
+TEST_F(StageFixture, ANewGameWinsStageOneOneWithNoInput) {
+    StartAndGoHome();
+    const int coinsBefore = ItemSvr::instance().GetOwnItemNumById(static_cast<int>(ItemIdEnum::Coin));
+    auto stage = LevelSvr::instance().GetCurLevelConfig();
+    ASSERT_TRUE(stage);
+    ASSERT_EQ(stage->chapterId, 1);
+    ASSERT_EQ(stage->levelId, 1);
+    EnterStage(stage);
+    const int start = platform::Time::FrameCount();
+    ASSERT_TRUE(RunUntilOver(150)) << "the stage never ended";
+    std::printf("stage 1-1 won after %.1f s of battle, hero hp %.0f\n", (platform::Time::FrameCount() - start) / 60.0,
+                HeroMain::instance->roleStateValueMgr->curHp);
+    EXPECT_TRUE(LevelMgrBase::instance->isGameWin);
+    EXPECT_FALSE(HeroMain::instance->IsDie());
+    host.RunSeconds(2);
+    EXPECT_EQ(levelWins, 1);
+    EXPECT_EQ(MainMgr::instance->lastGameResult, LastGameResult::Win);
+    EXPECT_EQ(AnalyticsEvents("GamePlay_UserPassStage"), 1);
+    EXPECT_EQ(PostsTo(MainSvr::REPORT_PATH, 1), 1u) << "the progress report is posted";
+
+    // What was saved: a fresh start reads stage 1-2 and the coins of the win.
+    const int coinsAfter = ItemSvr::instance().GetOwnItemNumById(static_cast<int>(ItemIdEnum::Coin));
+    EXPECT_GT(coinsAfter, coinsBefore);
+    MainSvr::ResetAllForTests();
+    MainSvr::instance().Init();
+    EXPECT_EQ(LevelSvr::instance().GetCurChpaterId(), 1);
+    EXPECT_EQ(LevelSvr::instance().GetCurLevelId(), 2);
+    EXPECT_EQ(ItemSvr::instance().GetOwnItemNumById(static_cast<int>(ItemIdEnum::Coin)), coinsAfter);
+}
+
+
+TEST_F(StageFixture, TheBattleStartsUpInItsOrderAndThePauseButtonAnswersByState) {
+    StartAndGoHome();
+    log.Clear();
+    EnterStage(LevelSvr::instance().GetCurLevelConfig());
+    std::vector<std::string> steps;
+    for (const auto& e : log.Entries())
+        if (e.text.find("battle start-up ") == 0) steps.push_back(std::string(e.text.substr(e.text.find(": ") + 2)));
+    EXPECT_EQ(steps, (std::vector<std::string>{"hero", "monsters", "combat", "pushes", "cameras", "hud", "board",
+                                               "effects", "record", "level", "music", "background"}));
+    EXPECT_FALSE(MonsterMgrBase::instance->monsterList.empty()) << "the level spawned its monsters";
+
+    // During a tutorial the button only says why it does nothing.
+    TutorialMgr::instance().curRunningTutorial = true;
+    EXPECT_TRUE(host.Click("GameUi/pauseBtn"));
+    auto* toast = WindowMgr::instance->layer1->GetGameObject()->GetComponentInChildren<GameToast>();
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->contextText->text, "新手教程中不可暂停");
+    EXPECT_EQ(log.CountContaining("PauseWindow"), 0);
+    TutorialMgr::instance().curRunningTutorial = false;
+    log.Clear();
+    EXPECT_TRUE(host.Click("GameUi/pauseBtn"));
+    EXPECT_EQ(log.CountContaining("window type:PauseWindow"), 1) << "the pause window is asked for";
+    LevelMgrBase::instance->DoGameLose();
+    log.Clear();
+    EXPECT_TRUE(host.Click("GameUi/pauseBtn"));
+    EXPECT_EQ(log.CountContaining("PauseWindow"), 0) << "a decided stage does not pause";
+}
+
+
+TEST_F(StageFixture, AStageTheHeroCannotWinIsLostWhenTheReviveIsRefused) {
+    StartAndGoHome();
+    const int revives = BattleSvr::instance().GetNormalStageRemainReviveTimes();
+    ASSERT_GT(revives, 0);
+    EnterStage(std::make_shared<ToughStage>(*LevelSvr::instance().GetCurLevelConfig(), 100, 20, 3));
+    ASSERT_TRUE(host.RunUntil([] { return OpenReviveWindow() != nullptr; }, 90 * 60)) << "no revive offer";
+    EXPECT_TRUE(HeroMain::instance->IsDie());
+    EXPECT_FALSE(StageOver()) << "the offer comes before the outcome";
+    Answer(false);
+    EXPECT_TRUE(LevelMgrBase::instance->isGameLose);
+    host.RunSeconds(2);
+    EXPECT_EQ(levelWins, 0);
+    EXPECT_EQ(MainMgr::instance->lastGameResult, LastGameResult::Lose);
+    EXPECT_EQ(AnalyticsEvents("GamePlay_StageLose"), 1);
+    EXPECT_EQ(BattleSvr::instance().GetNormalStageRemainReviveTimes(), revives) << "a refused revive costs nothing";
+    EXPECT_EQ(LevelSvr::instance().GetCurLevelId(), 1);
+}
+
+TEST_F(StageFixture, AStageWonOnlyWithTheSecondLife) {
+    StartAndGoHome();
+    auto base = LevelSvr::instance().GetCurLevelConfig();
+    // First how much one life takes off a monster that cannot fall: the hero's reach per life.
+    float oneLife = 0, monsterHp = 0;
+    GameEvent::HeroDie.AddListener(this, "measure", [&] {
+        if (oneLife > 0 || MonsterMgrBase::instance->monsterList.empty()) return;
+        const RoleStateValueMgr& m = *MonsterMgrBase::instance->monsterList.front()->roleStateValueMgr;
+        oneLife = m.curMaxHp - m.curHp;
+        monsterHp = m.curMaxHp;
+    });
+    EnterStage(std::make_shared<ToughStage>(*base, 1000, 6, 1));
+    ASSERT_TRUE(host.RunUntil([] { return OpenReviveWindow() != nullptr; }, 90 * 60));
+    GameEvent::HeroDie.RemoveListenersOf(this);
+    ASSERT_GT(oneLife, 0);
+    Answer(false);
+    MainMgr::instance->GoHome(nullptr);
+    ASSERT_TRUE(host.RunUntil([] { return Scene() == "Home" && !MainMgr::instance->IsSwitchingScene(); }, 600));
+
+    // Then a monster with 1.6 lives' worth of HP: the first life falls short, the second wins.
+    const int revives = BattleSvr::instance().GetNormalStageRemainReviveTimes();
+    const float hpScale = 1000 * 1.6f * oneLife / monsterHp;
+    EnterStage(std::make_shared<ToughStage>(*base, hpScale, 6, 1));
+    ASSERT_TRUE(host.RunUntil([] { return OpenReviveWindow() != nullptr; }, 90 * 60)) << "the first life won";
+    Answer(true);
+    EXPECT_FALSE(HeroMain::instance->IsDie());
+    EXPECT_EQ(BattleSvr::instance().GetNormalStageRemainReviveTimes(), revives - 1);
+    ASSERT_TRUE(RunUntilOver(120));
+    EXPECT_TRUE(LevelMgrBase::instance->isGameWin);
+    host.RunSeconds(2);
+    EXPECT_EQ(levelWins, 1);
+    EXPECT_EQ(LevelSvr::instance().GetCurLevelId(), 2);
+}
+
+}  // namespace
+}  // namespace game::test
