@@ -11,7 +11,7 @@
 #include "battle/skill/SkillEffectMgr.h"
 #include "battle/ui/BattleBoard.h"
 #include "battle/ui/GameUi.h"
-#include "battle/ui/ResultWindows.h"
+#include "battle/ui/PauseWindow.h"
 #include "data/svr/LevelSvr.h"
 #include "framework/AudioMgr.h"
 #include "framework/BgMgr.h"

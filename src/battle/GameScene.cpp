@@ -11,8 +11,7 @@
 #include "battle/level/NormalLevelMgr.h"
 #include "battle/role/RolePushMgr.h"
 #include "battle/skill/SkillEffectMgr.h"
-#include "battle/ui/BattleBoard.h"
-#include "battle/ui/GameUi.h"
+#include "battle/ui/GameHud.h"
 #include "battle/ui/StageProgressBar.h"
 #include "data/config/LevelConfig.h"
 #include "data/config/PrefabPathConfig.h"
@@ -23,16 +22,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Selectable.h"
-#include "platform/ui/UiFactory.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 namespace {
 
 using platform::GameObject;
-using platform::UiFactory;
 
 // The camera rig's height: the road sits in the lower third, above the battle board.
 constexpr float kCameraY = 2.6f;
@@ -104,43 +99,6 @@ void BuildHero() {
     hero->GetTransform()->SetPosition({0, 0, 0});
 }
 
-// The HUD: the time, monster and coin groups at the top with the stage's progress, the pause
-// button, and the battle board at the bottom.
-GameObject* BuildHud(Game* game, platform::Camera* uiCamera) {
-    GameObject* root = GameObject::CreateUi("GameUi");
-    auto* canvas = root->AddComponent<platform::Canvas>();
-    canvas->renderMode = platform::RenderMode::ScreenSpaceCamera;
-    canvas->worldCamera = uiCamera;
-    auto* hud = root->AddComponent<GameUi>();
-
-    const float top = 560;
-    hud->timeStrike = UiFactory::Node(root, "timeStrike", {0, top}, {200, 70});
-    UiFactory::AddText(UiFactory::Node(hud->timeStrike.Get(), "remainTimeText", {0, 0}, {200, 70}), "0:00", 40);
-    hud->monsterStrike = UiFactory::Node(root, "monsterStrike", {-250, top}, {200, 70});
-    UiFactory::AddText(UiFactory::Node(hud->monsterStrike.Get(), "monsterNumText", {0, 0}, {200, 70}), "0", 36);
-    hud->coinStrike = UiFactory::Node(root, "coinStrike", {250, top}, {200, 70});
-    GameObject* coin = UiFactory::Node(hud->coinStrike.Get(), "getCoinContainer", {0, 0}, {200, 70});
-    UiFactory::AddImage(UiFactory::Node(coin, "icon", {-60, 0}, {48, 48}), "", {1, 0.82f, 0.2f, 1});
-    UiFactory::AddText(UiFactory::Node(coin, "getCoinText", {30, 0}, {130, 70}), "0", 36);
-
-    GameObject* bar = UiFactory::Node(root, "StageProgressBar", {0, top - 70}, {500, 16});
-    UiFactory::AddImage(bar, "", {0, 0, 0, 0.4f});
-    bar->AddComponent<StageProgressBar>();
-
-    platform::Button* pause =
-        UiFactory::MakeButton(root->GetTransform(), "pauseBtn", "II", {320, top}, {80, 80}, "", {0.2f, 0.2f, 0.25f, 0.8f});
-    platform::Ref<Game> gameRef(game);
-    pause->onClick.AddListener([gameRef] {
-        if (Game* g = gameRef.Get()) g->OnPauseBtnClick();
-    });
-    hud->pauseBtn = pause;
-
-    GameObject* board = UiFactory::Node(root, "BattleBoard", {0, -560}, {750, 220});
-    UiFactory::AddImage(board, "", {0.12f, 0.1f, 0.1f, 0.85f});
-    board->AddComponent<BattleBoard>();
-    return root;
-}
-
 void BuildGameScene() {
     CameraMgr* cameras = BuildCameras();
     GameObject* entry = GameObject::Create("Game");
@@ -148,7 +106,7 @@ void BuildGameScene() {
     game->gameWorld = GameObject::Create("GameWorld", entry->GetTransform());
     GameObject* battle = BuildRegistries();
     BuildHero();
-    GameObject* hud = BuildHud(game, cameras->UICamera.Get());
+    GameObject* hud = BuildGameHud(game, cameras->UICamera.Get());
     AddLevelMgr(battle, hud);
 }
 

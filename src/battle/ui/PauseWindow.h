@@ -1,0 +1,9 @@
+#pragma once
+// The battle's pause window.
+#include "framework/WindowBase.h"
+
+namespace game {
+
+class PauseWindow : public WindowBase {};
+
+}  // namespace game
