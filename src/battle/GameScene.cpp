@@ -5,7 +5,6 @@
 #include "battle/Game.h"
 #include "battle/GamePrefab.h"
 #include "battle/MonsterMgrBase.h"
-#include "battle/bg/BgMainMgr.h"
 #include "battle/level/EntrustLevelMgr.h"
 #include "battle/level/LevelMgrUi.h"
 #include "battle/level/NormalLevelMgr.h"
@@ -65,7 +64,6 @@ GameObject* BuildRegistries() {
     battle->AddComponent<CallRoleMgr>();
     battle->AddComponent<GamePrefab>();
     battle->AddComponent<RolePushMgr>();
-    GameObject::Create("Background")->AddComponent<BgMainMgr>();
     return battle;
 }
 

@@ -1,12 +1,20 @@
 #include "framework/BgMgr.h"
 
+#include "battle/bg/BgMainMgr.h"
 #include "data/config/LevelConfigMgr.h"
 #include "data/config/PrefabPathConfig.h"
+#include "data/svr/LevelSvr.h"
 #include "foundation/StringFormat.h"
 #include "framework/ResourceUtil.h"
 #include "platform/scene/GameObject.h"
 
 namespace game {
+
+void BgMgr::SetHomePageBg(platform::Transform* parent) {
+    platform::GameObject* go = SetGamePageBg(parent, LevelSvr::instance().GetCurLevelConfig().get());
+    if (!go) return;
+    if (auto* root = go->GetComponent<BgMainMgr>()) root->InitInHomeScene();
+}
 
 platform::GameObject* BgMgr::SetGamePageBg(platform::Transform* parent, const LevelConfig* levelConfig) {
     TemplatePtr bg = LoadBgByLevelConfig(levelConfig);

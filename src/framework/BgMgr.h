@@ -16,7 +16,8 @@ public:
 
     std::map<int, TemplatePtr> cacheDict;
 
-    // The home page's still background of the current stage joins with the stage service.
+    // The current stage's background as a still picture: laid out, but nothing follows a camera.
+    void SetHomePageBg(platform::Transform* parent);
     platform::GameObject* SetGamePageBg(platform::Transform* parent, const LevelConfig* levelConfig);
     TemplatePtr LoadBgByLevelConfig(const LevelConfig* levelConfig);
     TemplatePtr LoadDefaultBg();

@@ -148,5 +148,5 @@ TEST_F(ResourceCacheTest, BackgroundsByStageWithTheFirstChapterAsDefault) {
     platform::GameObject* placed = bg->SetGamePageBg(nullptr, &missing);
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->GetTransform()->Position(), (platform::Vec3{0, 0, 0}));
-    EXPECT_EQ(bg->RealLoadBg(2), nullptr);
+    EXPECT_EQ(bg->RealLoadBg(9), nullptr) << "no chapter has background 9";
 }

@@ -1,9 +1,15 @@
 #pragma once
-// The battle background's driver: built when the battle starts, scrolled by the camera.
+// The root of a chapter background: lays out the road and the scenery layers when the battle
+// starts and hands them every camera move. At home the background stays as its template is.
+#include <vector>
+
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 #include "platform/scene/Component.h"
 
 namespace game {
+
+class BgFollow;
 
 class BgMainMgr : public platform::Component {
 public:
@@ -11,14 +17,14 @@ public:
 
     BgMainMgr() { SetWantsUpdate(false); }
 
+    std::vector<platform::Ref<BgFollow>> bgFollows;
+    // What the camera said last, and how far it has scrolled since the battle started.
     platform::Vec3 cameraPos{};
-    float cameraMoved = 0;  // sum of the camera's moves since the battle started
+    float cameraMoved = 0;
 
-    void InitInGameScene() {}
-    void OnCameraMove(platform::Vec3 cameraPos1, float delta) {
-        cameraPos = cameraPos1;
-        cameraMoved += delta;
-    }
+    void InitInGameScene();
+    void InitInHomeScene() {}
+    void OnCameraMove(platform::Vec3 pos, float offest);
 
 protected:
     void Awake() override { instance = this; }
