@@ -27,11 +27,12 @@ using bg_shapes::WithAlpha;
 using platform::Color;
 using platform::GameObject;
 
-// Planned heights, world units. The battle camera looks at y = 2.6 and shows 7.5 units across;
+// Planned heights, world units. Each layer's ground reaches only a little below the top of the
+// layer in front of it: a software-drawn frame pays for every pixel drawn over. The battle camera looks at y = 2.6 and shows 7.5 units across;
 // the roles stand at about y = -0.3, the board's top edge is near y = -1.9.
 constexpr float kSkyY = 2.6f;
 constexpr float kRoadTop = 0.4f;
-constexpr float kRoadBottom = -4.6f;  // under the whole board, which lets a little through
+constexpr float kRoadBottom = -4.2f;  // under the whole board, which lets a little through
 constexpr float kRoadWidth = 8;
 constexpr float kVergeHeight = 0.5f;
 
@@ -146,7 +147,7 @@ Plan MistyForest() {
     plan.layers.push_back({"sky", 1, true, false, 9, 17, kSkyY, kSky, [=](Painter& p) {
         SkyBands(p, skyTop, horizon, 1.5f, 11.1f, 14);
         Glow(p, 1.9f, 6.5f, 0.5f, Color{1, 0.98f, 0.88f});
-    }, horizon});
+    }});
     plan.layers.push_back({"cloud", 0.96f, false, false, 12, 4, 6.5f, kCloud, [](Painter& p) {
         const Color c{1, 1, 1, 0.78f};
         Cloud(p, -4, 6.8f, 1.1f, c);
@@ -160,7 +161,7 @@ Plan MistyForest() {
             Mountain(p, k[0], 2.6f, k[1], k[2], Shade(far, i % 2 ? 0.94f : 1.0f), snow, k[2] > 2.6f ? 0.2f : 0.13f);
             ++i;
         }
-        p.Rect(0, 1.1f, 12, 3.4f, Shade(far, 1.05f), 3);
+        p.Rect(0, 2.05f, 12, 1.5f, Shade(far, 1.05f), 3);
         p.Rect(0, 2.75f, 12, 0.35f, WithAlpha(horizon, 0.5f), 4);
     }});
     plan.layers.push_back({"mid", 0.6f, false, false, 10, 4, 0.5f, kMid, [=](Painter& p) {
@@ -171,12 +172,12 @@ Plan MistyForest() {
             float x = -4.6f + i * 1.1f + Jitter(i, -0.3f, 0.3f);
             Pine(p, x, 1.3f + Jitter(20 + i, 0, 0.5f), Jitter(40 + i, 0.8f, 1.3f), midTrees, Shade(midTrees, 0.8f), 2);
         }
-        p.Rect(0, 0.4f, 10, 2.4f, Shade(mid, 0.92f), 8);
+        p.Rect(0, 1.1f, 10, 1.0f, Shade(mid, 0.92f), 8);
         p.Rect(0, 1.9f, 10, 0.7f, mist, 9);
         p.Rect(0, 1.35f, 10, 0.35f, WithAlpha(mist, 0.2f), 9);
     }});
     plan.layers.push_back({"near", 0.3f, false, false, 9, 4, 0.2f, kNear, [=](Painter& p) {
-        p.Rect(0, 0.1f, 9, 1.6f, grass, 0);
+        p.Rect(0, 0.6f, 9, 0.6f, grass, 0);
         Pine(p, -3.6f, 0.75f, 2.7f, pine, trunk, 2);
         Pine(p, -1.1f, 0.8f, 3.3f, Shade(pine, 0.9f), trunk, 2);
         RoundTree(p, 0.9f, 0.78f, 2.3f, leaf, trunk, 2);
@@ -264,7 +265,7 @@ Plan BoneCanyon() {
     plan.layers.push_back({"sky", 1, true, false, 9, 17, kSkyY, kSky, [=](Painter& p) {
         SkyBands(p, skyTop, horizon, 1.5f, 11.1f, 14);
         Glow(p, -1.6f, 6.1f, 0.7f, Color{1, 0.94f, 0.62f});
-    }, horizon});
+    }});
     plan.layers.push_back({"cloud", 0.96f, false, false, 12, 4, 6.5f, kCloud, [](Painter& p) {
         const Color c{1, 0.83f, 0.7f, 0.55f};
         p.Rect(-3.2f, 7.0f, 3.4f, 0.16f, c);
@@ -284,7 +285,7 @@ Plan BoneCanyon() {
         p.Mesa(3.6f, 2.5f, 3.0f, 1.2f, 0.7f, far);
         p.Rect(-4, 3.6f, 2.6f, 0.12f, Shade(far, 0.9f), 1);
         p.Rect(0.2f, 4.3f, 1.6f, 0.12f, Shade(far, 0.88f), 1);
-        p.Rect(0, 1.1f, 12, 3.2f, Shade(far, 1.05f), 3);
+        p.Rect(0, 2.0f, 12, 1.4f, Shade(far, 1.05f), 3);
         p.Rect(0, 2.65f, 12, 0.3f, WithAlpha(horizon, 0.45f), 4);
     }});
     plan.layers.push_back({"mid", 0.6f, false, false, 10, 4, 0.5f, kMid, [=](Painter& p) {
@@ -296,11 +297,11 @@ Plan BoneCanyon() {
         p.Rect(1.95f, 3.3f, 2.4f, 0.45f, Shade(mid, 0.96f), 0);
         p.Mesa(4.4f, 1.5f, 0.6f, 2.1f, 0.4f, mid);
         for (int i = 0; i < 4; ++i) p.Rect(-3.4f, 2.2f + i * 0.5f, 0.7f, 0.06f, Shade(mid, 0.85f), 1);
-        p.Rect(0, 0.4f, 10, 2.4f, Shade(mid, 1.08f), 8);
+        p.Rect(0, 1.1f, 10, 1.0f, Shade(mid, 1.08f), 8);
         p.Rect(0, 1.62f, 10, 0.2f, WithAlpha(horizon, 0.25f), 9);
     }});
     plan.layers.push_back({"near", 0.3f, false, false, 9, 4, 0.2f, kNear, [=](Painter& p) {
-        p.Rect(0, 0.1f, 9, 1.6f, sand, 0);
+        p.Rect(0, 0.6f, 9, 0.6f, sand, 0);
         Cactus(p, -3.3f, 0.8f, 1.6f, cactus, 2);
         Cactus(p, 3.3f, 0.8f, 1.1f, Shade(cactus, 1.08f), 2);
         // The ribs of something very large, half in the sand.
@@ -368,7 +369,7 @@ Plan DeadCastle() {
         Glow(p, 1.7f, 6.5f, 0.65f, Color{0.96f, 0.95f, 0.86f});
         p.Blob(1.5f, 6.65f, 0.13f, Color{0.84f, 0.83f, 0.76f}, 5);
         p.Blob(1.95f, 6.3f, 0.09f, Color{0.84f, 0.83f, 0.76f}, 5);
-    }, horizon});
+    }});
     plan.layers.push_back({"cloud", 0.96f, false, false, 12, 4, 6.5f, kCloud, [](Painter& p) {
         const Color c{0.27f, 0.21f, 0.36f, 0.85f};
         Cloud(p, -3.6f, 6.2f, 1.2f, c);
@@ -383,7 +384,7 @@ Plan DeadCastle() {
         for (int i = 0; i < 8; ++i)
             p.Peak(-5.5f + i * 1.55f, 2.6f, Jitter(1300 + i, 0.9f, 1.5f), Jitter(1320 + i, 1.2f, 2.6f),
                    Shade(far, i % 2 ? 0.9f : 1.0f));
-        p.Rect(0, 1.1f, 12, 3.4f, far, 3);
+        p.Rect(0, 2.05f, 12, 1.5f, far, 3);
         p.Rect(0, 2.7f, 12, 0.3f, WithAlpha(horizon, 0.4f), 4);
     }});
     plan.layers.push_back({"mid", 0.6f, false, false, 10, 4, 0.5f, kMid, [=](Painter& p) {
@@ -399,11 +400,11 @@ Plan DeadCastle() {
         p.Peak(-3.6f, 1.5f, 2.2f, 0.9f, Shade(castle, 1.25f), 1);
         Grave(p, -3.9f, 1.9f, 0.45f, Shade(stone, 0.55f), 2);
         Grave(p, -3.2f, 1.85f, 0.38f, Shade(stone, 0.5f), 2);
-        p.Rect(0, 0.4f, 10, 2.4f, Shade(castle, 1.3f), 8);
+        p.Rect(0, 1.1f, 10, 1.0f, Shade(castle, 1.3f), 8);
         p.Rect(0, 1.65f, 10, 0.3f, WithAlpha(horizon, 0.3f), 9);
     }});
     plan.layers.push_back({"near", 0.3f, false, false, 9, 4, 0.2f, kNear, [=](Painter& p) {
-        p.Rect(0, 0.1f, 9, 1.6f, soil, 0);
+        p.Rect(0, 0.6f, 9, 0.6f, soil, 0);
         DeadTree(p, -3.2f, 0.8f, 2.6f, dead, 2);
         DeadTree(p, 2.9f, 0.8f, 3.1f, dead, 2);
         // An iron fence between them, and the graves behind it.
