@@ -95,7 +95,7 @@ void BuildTemplate(GameObject& root) {
     w->chapterNameText = UiFactory::AddText(UiFactory::Node(body, "chapterNameText", {0, -50}, {640, 90}), "", 52,
                                             platform::Color::White());
     UiFactory::AddImage(UiFactory::Node(body, "bottomLine", {0, -130}, {520, 6}), "", gold)->raycastTarget = false;
-    UiFactory::AddText(UiFactory::Node(body, "tipText", {0, -600}, {600, 60}), "点击任意处继续", 30,
+    UiFactory::AddText(UiFactory::Node(body, "tipText", {0, -480}, {600, 60}), "点击任意处继续", 30,
                        {1, 1, 1, 0.7f})->raycastTarget = false;
 }
 

@@ -101,7 +101,7 @@ void BuildTemplate(GameObject& root) {
     root.GetRectTransform()->Stretch();
     auto* w = root.AddComponent<LetterWindow>();
     GameObject* full = UiFactory::FullScreen(&root, "clickToContinueBtn");
-    UiFactory::AddImage(full, "", {0, 0, 0, 0.75f});
+    UiFactory::AddImage(full, "", {0, 0, 0, 0.85f});
     w->clickToContinueBtn = full->AddComponent<platform::Button>();
     GameObject* body = UiFactory::Node(&root, "body", {0, 0}, {750, 1000});
     w->body = body->GetTransform();

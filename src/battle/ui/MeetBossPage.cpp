@@ -99,9 +99,10 @@ REGISTER_WINDOW_TYPE(MeetBossPage, WindowPathConfig::MEET_BOSS_PAGE);
 // left and the title "BOSS来袭" to its right. The whole screen takes presses while it shows.
 void BuildTemplate(GameObject& root) {
     root.GetRectTransform()->Stretch();
-    UiFactory::AddImage(UiFactory::FullScreen(&root, "bg"), "", {0, 0, 0, 0.45f});
+    UiFactory::AddImage(UiFactory::FullScreen(&root, "bg"), "", {0, 0, 0, 0.3f});
     GameObject* band = UiFactory::Node(&root, "band", {0, 60}, {750, 360});
-    UiFactory::AddImage(band, "", {0.25f, 0.05f, 0.05f, 0.9f});
+    // Translucent: the figure is drawn with the battle, beneath the window canvas.
+    UiFactory::AddImage(band, "", {0.25f, 0.05f, 0.05f, 0.5f});
     // Twice the screen's width, so the slide never shows its end.
     GameObject* strip = UiFactory::Node(band, "middle", {0, -23}, {3850, 40});
     UiFactory::AddImage(strip, "", {0.9f, 0.2f, 0.15f, 0.8f})->raycastTarget = false;
