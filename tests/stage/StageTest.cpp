@@ -111,7 +111,9 @@ TEST_F(StageFixture, TheBattleStartsUpInItsOrderAndThePauseButtonAnswersByState)
     TutorialMgr::instance().curRunningTutorial = false;
     log.Clear();
     EXPECT_TRUE(host.Click("GameUi/pauseBtn"));
-    EXPECT_EQ(log.CountContaining("window type:PauseWindow"), 1) << "the pause window is asked for";
+    EXPECT_TRUE(host.GetEngine().FindByPath("MainMgr/WindowMgr/layer1/PauseWindow")) << "the pause window opens";
+    EXPECT_TRUE(host.Click("MainMgr/WindowMgr/layer1/PauseWindow/body/continueBtn"));
+    host.RunSeconds(0.3);
     LevelMgrBase::instance->DoGameLose();
     log.Clear();
     EXPECT_TRUE(host.Click("GameUi/pauseBtn"));
