@@ -112,9 +112,10 @@ void LevelUpWindow::ClickAdBtn() {
             });
             UserSvr::instance().ReceiveUserLevelUpDiamondReward(data.get(), true);
         },
-        [self] {
-            // No diamonds; the win window stays for its own way home.
-            if (LevelUpWindow* w = self.Get()) w->Close();
+        [] {
+            // No diamonds. The window stays: on the level-up path the win window behind has no
+            // button of its own, so closing this one would leave the player without a way out.
+            DebugLogUtil::Log("观看广告失败");
         });
 }
 
