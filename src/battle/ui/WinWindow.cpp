@@ -227,8 +227,8 @@ void BuildWinWindow(GameObject& root) {
     auto* w = root.AddComponent<WinWindow>();
     w->body = body->GetTransform();
 
-    GameObject* light = UiFactory::Node(body, "bgLight", {0, 330}, {360, 360});
-    UiFactory::AddImage(light, "", {1, 0.9f, 0.45f, 0.35f})->raycastTarget = false;
+    GameObject* light = UiFactory::Node(body, "bgLight", {0, 380}, {260, 260});
+    UiFactory::AddImage(light, "", {1, 0.9f, 0.45f, 0.2f})->raycastTarget = false;
     w->bgLightTs = light->GetTransform();
     UiFactory::AddImage(UiFactory::Node(body, "panel", {0, -40}, {660, 800}), "", kPanel);
     UiFactory::AddText(UiFactory::Node(body, "title", {0, 330}, {400, 90}), "胜利", 64, {1, 0.85f, 0.3f, 1});
@@ -250,12 +250,12 @@ void BuildWinWindow(GameObject& root) {
 
     UiFactory::AddText(UiFactory::Node(body, "rewardTitle", {0, 70}, {400, 50}), "获得奖励", 32, kInk);
     GameObject* container = UiFactory::Node(body, "rewardItemContainer", {0, -80}, {600, 200});
-    auto* grid = container->AddComponent<platform::GridLayoutGroup>();
-    grid->cellSize = {130, 160};
-    grid->spacing = {16, 16};
-    grid->childAlignment = platform::TextAnchor::MiddleCenter;
-    grid->constraint = platform::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 4;
+    // A centred row: a stage gives a few items.
+    auto* row = container->AddComponent<platform::HorizontalLayoutGroup>();
+    row->spacing = 16;
+    row->childAlignment = platform::TextAnchor::MiddleCenter;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
     w->rewardItemContainer = container;
     w->rewardItemprefab = platform::Resources::LoadTemplate(WinWindow::kRewardItemTemplate);
 

@@ -150,8 +150,8 @@ void BuildLevelUpWindow(GameObject& root) {
     GameObject* body = UiFactory::Node(&root, "body", {0, 0}, {640, 820});
     w->body = body->GetTransform();
 
-    GameObject* light = UiFactory::Node(body, "levelUpBgLightImg", {0, 300}, {300, 300});
-    w->levelUpBgLightImg = UiFactory::AddImage(light, "", {1, 0.9f, 0.45f, 0.35f});
+    GameObject* light = UiFactory::Node(body, "levelUpBgLightImg", {0, 380}, {240, 240});
+    w->levelUpBgLightImg = UiFactory::AddImage(light, "", {1, 0.9f, 0.45f, 0.2f});
     w->levelUpBgLightImg->raycastTarget = false;
     UiFactory::AddImage(UiFactory::Node(body, "panel", {0, -50}, {640, 720}), "", kPanel);
     UiFactory::AddText(UiFactory::Node(body, "title", {0, 370}, {400, 70}), "等级提升", 48, {1, 0.85f, 0.3f, 1});
