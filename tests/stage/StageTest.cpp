@@ -54,7 +54,9 @@ void Answer(platform::TestHost& host, bool confirm) {
     ASSERT_TRUE(OpenReviveWindow());
     // Once it has scaled in.
     host.RunSeconds(0.5);
-    if (confirm) ASSERT_TRUE(host.Click(kWindows + "ReviveWindow/body/confirmBtn"));
+    if (confirm) {
+        ASSERT_TRUE(host.Click(kWindows + "ReviveWindow/body/confirmBtn"));
+    }
     ASSERT_TRUE(host.RunUntil([] { return OpenReviveWindow() == nullptr; }, 8 * 60)) << "the revive window stays";
 }
 
