@@ -9,6 +9,7 @@
 #include "../stage/StageFixture.h"
 #include "battle/Game.h"
 #include "battle/hero/HeroMain.h"
+#include "battle/GameEffectMgr.h"
 #include "battle/ui/ChapterChangeWindow.h"
 #include "battle/ui/EntrustLoseWindow.h"
 #include "battle/ui/EntrustWinWindow.h"
@@ -184,10 +185,12 @@ TEST_F(EntrustWindows, ACoinRewardIsCollectedAnnouncedAndTheBoardOpensAfterArriv
     EXPECT_EQ(w->bubbleText->text, EntrustTaskDataExpond::GetConfig(*task)->winBubbleText);
     EXPECT_EQ(platform::Time::TimeScale(), 1) << "entrust windows do not pause";
     log.Clear();
+    GameEffectMgr::instance->flightRecords.clear();
     ASSERT_TRUE(Press("EntrustWinWindow/body/acceptBtn"));
     EXPECT_FALSE(Find("LetterWindow"));
     EXPECT_EQ(Toasts(), std::vector<std::string>{"获得金币×123"});
-    EXPECT_EQ(log.CountContaining("entrust reward flight: 7 x 50001"), 1);
+    ASSERT_EQ(GameEffectMgr::instance->flightRecords.size(), 1u);
+    EXPECT_EQ(GameEffectMgr::instance->flightRecords[0].num, 7) << "seven coins fly to the head icon";
     EXPECT_EQ(ItemSvr::instance().GetOwnItemNumById(ItemIdEnum::Coin), coins + 123);
     EXPECT_FALSE(Accepted(task)) << "the task is closed";
     ASSERT_TRUE(host.RunUntil([this] { return AtHome(); }, 600));
@@ -209,7 +212,7 @@ TEST_F(EntrustWindows, ALetterOpensInTheLetterWindowAndTheToastNamesWhatWasDrawn
     const ItemData drawn = letter->rewardItem.front();
     EXPECT_NE(drawn.itemId, ItemIdEnum::entrustLetter);
     EXPECT_EQ(Toasts(), std::vector<std::string>{Format("获得{0}×{1}", {ItemIdEnum::GetItemName(drawn.itemId), std::to_string(drawn.num)})});
-    EXPECT_EQ(log.CountContaining("entrust reward flight"), 0);
+    EXPECT_TRUE(GameEffectMgr::instance->flightRecords.empty());
     host.RunSeconds(0.4);
 
     // First tap: the letter opens and the reward jumps out; taps wait until it has landed.
@@ -246,10 +249,11 @@ TEST_F(EntrustWindows, ARefusedCollectionGoesHomeWithoutLetterOrToast) {
         ASSERT_TRUE(EntrustSvr::instance().DeleteReceivedTask(task));
         const int coins = ItemSvr::instance().GetOwnItemNumById(ItemIdEnum::Coin);
         log.Clear();
+        GameEffectMgr::instance->flightRecords.clear();
         ASSERT_TRUE(Press("EntrustWinWindow/body/acceptBtn"));
         EXPECT_FALSE(Find("LetterWindow"));
         EXPECT_TRUE(Toasts().empty());
-        EXPECT_EQ(log.CountContaining("entrust reward flight"), 0);
+        EXPECT_TRUE(GameEffectMgr::instance->flightRecords.empty());
         ASSERT_TRUE(host.RunUntil([this] { return AtHome(); }, 600));
         EXPECT_FALSE(Find("EntrustWinWindow"));
         EXPECT_EQ(ItemSvr::instance().GetOwnItemNumById(ItemIdEnum::Coin), coins);
@@ -269,6 +273,7 @@ TEST_F(EntrustWindows, TheLoseWindowContinuesToTheBoardOrAbandonsAndTheTaskStays
         ASSERT_TRUE(w);
         EXPECT_EQ(w->bubbleText->text, EntrustTaskDataExpond::GetConfig(*task)->loseBubbleText);
         log.Clear();
+        GameEffectMgr::instance->flightRecords.clear();
         ASSERT_TRUE(Press(std::string("EntrustLoseWindow/body/") + row.button));
         ASSERT_TRUE(host.RunUntil([this] { return AtHome(); }, 600));
         EXPECT_EQ(EntrustWindowAsks(), row.boardAsks);

@@ -1,5 +1,9 @@
 #include "battle/ui/EntrustWinWindow.h"
 
+#include "home/main/MainPageTopBar.h"
+
+#include "battle/GameEffectMgr.h"
+
 #include "battle/ui/LetterWindow.h"
 #include "data/config/WindowPathConfig.h"
 #include "data/model/EntrustTaskDataExpond.h"
@@ -65,9 +69,10 @@ void EntrustWinWindow::OnAcceptBtnClick() {
         else
             CloseAndGoHome();
     } else {
-        // The flight itself (GameEffectMgr.PlayFlyCoinEffect to MainPageTopBar.GetHeadIconPos, from
-        // the origin, no completions) comes with the reward flights; until then it is only logged.
-        DebugLogUtil::Log(Format("entrust reward flight: {0} x {1}", {std::to_string(kFlyIconNum), std::to_string(taskRewardId)}));
+        if (GameEffectMgr::instance)
+            GameEffectMgr::instance->PlayFlyCoinEffect(MainPageTopBar::GetHeadIconPos(),
+                                                       TexMgr::instance ? TexMgr::instance->GetItemIconById(taskRewardId) : nullptr,
+                                                       kFlyIconNum, {0, 0, 0}, nullptr, nullptr);
         CloseAndGoHome();
     }
     if (WindowMgr::instance)
