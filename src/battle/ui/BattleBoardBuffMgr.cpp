@@ -63,17 +63,17 @@ void BattleBoardBuffMgr::Update() {
 
 namespace {
 
-// A 56-pixel icon with its remaining time as a light radial wash over it; the row's layout
+// A 60-pixel icon with its remaining time as a light radial wash over it; the row's layout
 // group places the icons from the left.
 REGISTER_TEMPLATE(BattleBoardBuffMgr::BUFF_ITEM_PREFAB, true, [](platform::GameObject& root) {
     using platform::UiFactory;
-    root.GetRectTransform()->SetSizeDelta({56, 56});
+    root.GetRectTransform()->SetSizeDelta({60, 60});
     auto* item = root.AddComponent<BattleBoardBuffItem>();
     UiFactory::AddImage(&root, "", {0, 0, 0, 0.6f})->raycastTarget = false;
-    platform::GameObject* icon = UiFactory::Node(&root, "iconImg", {0, 0}, {50, 50});
+    platform::GameObject* icon = UiFactory::Node(&root, "iconImg", {0, 0}, {56, 56});
     item->iconImg = UiFactory::AddImage(icon, "", {1, 1, 1, 1});
     item->iconImg->raycastTarget = false;
-    platform::GameObject* mask = UiFactory::Node(&root, "maskImg", {0, 0}, {50, 50});
+    platform::GameObject* mask = UiFactory::Node(&root, "maskImg", {0, 0}, {56, 56});
     platform::Image* m = UiFactory::AddImage(mask, "", {1, 1, 1, 0.35f});
     m->type = platform::Image::Type::Filled;
     m->fillMethod = platform::Image::FillMethod::Radial360;

@@ -67,7 +67,7 @@ BattleBoardSkillBtn* SkillButton(GameObject* list, int id, float x) {
     GameObject* root = UiFactory::Node(list, "BattleBoardSkillBtn" + std::to_string(id), {x, 0}, {132, 170});
     auto* skill = root->AddComponent<BattleBoardSkillBtn>();
     skill->btnId = id;
-    platform::Button* btn = UiFactory::MakeButton(root->GetTransform(), "btn", "", {0, 18}, {124, 124}, "", {0.22f, 0.2f, 0.26f, 1});
+    platform::Button* btn = UiFactory::MakeButton(root->GetTransform(), "btn", "", {0, 10}, {124, 124}, "", {0.22f, 0.2f, 0.26f, 1});
     skill->btn = btn;
     GameObject* icon = UiFactory::Node(btn->GetGameObject(), "skillIconImg", {0, 0}, {112, 112});
     skill->skillIconImg = UiFactory::AddImage(icon, "", {0.55f, 0.5f, 0.45f, 1});
@@ -76,14 +76,14 @@ BattleBoardSkillBtn* SkillButton(GameObject* list, int id, float x) {
     skill->notEnoughMaskImg = UiFactory::AddImage(shade, "", {0.05f, 0.05f, 0.15f, 0.6f});
     skill->notEnoughMaskImg->raycastTarget = false;
     GameObject* cd = UiFactory::Node(btn->GetGameObject(), "cdMaskImg", {0, 0}, {112, 112});
-    skill->cdMaskImg = Filled(cd, {0, 0, 0, 0.62f}, Image::FillMethod::Radial360, Image::RadialTop);
-    skill->cdTimeText = Label(cd, "cdTimeText", {0, 0}, {112, 60}, "", 40);
+    skill->cdMaskImg = Filled(cd, {0, 0, 0, 0.72f}, Image::FillMethod::Radial360, Image::RadialTop);
+    skill->cdTimeText = Label(cd, "cdTimeText", {0, 0}, {112, 60}, "", 46);
     cd->SetActive(false);
     GameObject* badge = UiFactory::Node(btn->GetGameObject(), "mpBadge", {44, -44}, {44, 44});
     UiFactory::AddImage(badge, "", kMp)->raycastTarget = false;
     skill->needMpText = Label(badge, "needMpText", {0, 0}, {44, 44}, "", 26);
-    skill->skillLabelNameText = Label(root, "skillLabelNameText", {0, -66}, {150, 32}, "", 24);
-    GameObject* block = UiFactory::Node(root, "blockInputLayer", {0, 18}, {124, 124});
+    skill->skillLabelNameText = Label(root, "skillLabelNameText", {0, -70}, {200, 30}, "", 24);
+    GameObject* block = UiFactory::Node(root, "blockInputLayer", {0, 10}, {124, 124});
     UiFactory::AddImage(block, "", {0, 0, 0, 0});
     block->SetActive(false);
     skill->blockInputLayer = block;
@@ -98,7 +98,7 @@ void BuildBattleBoard(GameObject* root) {
     auto* board = boardGo->AddComponent<BattleBoard>();
     board->boardTopPoint = UiFactory::Node(boardGo, "boardTopPoint", {0, 145}, {0, 0});
 
-    GameObject* buffs = UiFactory::Node(boardGo, "BattleBoardBuffMgr", {-120, 118}, {460, 56});
+    GameObject* buffs = UiFactory::Node(boardGo, "BattleBoardBuffMgr", {-120, 114}, {460, 60});
     auto* layout = buffs->AddComponent<platform::HorizontalLayoutGroup>();
     layout->spacing = 8;
     layout->childForceExpandWidth = layout->childForceExpandHeight = false;
@@ -143,7 +143,7 @@ void BuildBattleBoard(GameObject* root) {
     strip->mpNumText = Label(mpNum, "mpNumText", {0, 0}, {50, 36}, "0", 26);
     board->mpStrip = strip;
 
-    GameObject* list = UiFactory::Node(boardGo, "btnList", {0, -70}, {750, 170});
+    GameObject* list = UiFactory::Node(boardGo, "btnList", {0, -55}, {750, 170});
     board->btnList = {SkillButton(list, 1, -230), SkillButton(list, 2, 0), SkillButton(list, 3, 230)};
 }
 
