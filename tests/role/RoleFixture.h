@@ -58,7 +58,6 @@ protected:
         // The battle board's icon row, which the hero's buffs file their icons with.
         buffIcons = platform::GameObject::CreateUi("BattleBoardBuffMgr")->AddComponent<BattleBoardBuffMgr>();
     }
-    void TearDown() override {}
 
     // A level-1 hero's properties from the shipped table, in either camp.
     template <class R = TestRole>

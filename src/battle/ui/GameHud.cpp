@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "battle/Game.h"
 #include "battle/ui/BattleBoard.h"
 #include "battle/ui/BattleBoardBuffMgr.h"
 #include "battle/ui/BattleBoardSkillBtn.h"
