@@ -50,7 +50,8 @@ TEST_F(SharedDefFilterTest, SpikeTakesItsShareAndSendsBackItsShareOfTheFullHit) 
         EXPECT_EQ(back[0].damageMethod, DamageMethod::Skill);
         EXPECT_EQ(back[0].fromRole.Get(), spiky);
         EXPECT_EQ(TakenBy(attacker).size(), 1u);
-        EXPECT_FALSE(log.Contains("GetDamageTypeInValueList"));
+        EXPECT_FALSE(log.Contains("is not a damage type"));
+        EXPECT_FALSE(log.Contains("is not float"));
         platform::Destroy(attacker->GetGameObject());
         platform::Destroy(spiky->GetGameObject());
         host.Step();
