@@ -101,7 +101,7 @@ const std::vector<KeyClass>& KeyTable() {
         {"empty", "", Side::None, Kind::Empty, "", {}, {}, 0},
         // Shared defence, shield and healing skills
         {"fu_chou_fan_ji", "SkillFuChouFanji", Side::Shared, Kind::Active, "0F 1P 2A 3P 4A 5P"},
-        {"jian_ci_fang_yu", "SkillJianCiFangYu", Side::Shared, Kind::Active, "0P 1P 2FD"},
+        {"jian_ci_fang_yu", "SkillJianCiFangYu", Side::Shared, Kind::Active, "0P 1P 2F 3D"},
         {"han_bing_ping_zhang", "SkillHanBingPingZhang", Side::Shared, Kind::Active, "0F 1A 2P", {80102}},
         {"hp_shield", "SkillHpShield", Side::Shared, Kind::Active, "", {81001, 81101}},
         {"jian_shi_fang_yu", "SkillJianShiFangYu", Side::Shared, Kind::Active, "0F 1A 2P 3A 4P", {81001}},
