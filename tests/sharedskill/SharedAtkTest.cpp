@@ -1,6 +1,8 @@
 // The shared attack skills cast by test roles over real colliders: the multi-stage attack, the
 // sword winds, the summons, the two-variant strike and the heavy slash.
 #include "SharedAtkFixture.h"
+#include "battle/role/RoleMoveCtrl.h"
+#include "battle/skill/SkillCharge.h"
 #include "battle/skill/SkillMultistageAttack.h"
 #include "battle/skill/SkillTripleAttack.h"
 #include "data/config/MonsterModelConfigMgr.h"
@@ -212,6 +214,26 @@ TEST_F(SharedAtk, EverySummonDrawsItsOwnModelAndTheClosestEnemyIsKnockedUp) {
     EXPECT_EQ(hero->curControlEffectData.skillEffectType, SkillEffectType::StikeFlyBySpeed);
     EXPECT_FLOAT_EQ(hero->curControlEffectData.value, 4);
     EXPECT_FLOAT_EQ(hero->curControlEffectData.duration, 0.5f);
+}
+
+TEST_F(SharedAtk, AChargingMonsterStopsAtTheHeroAndKnocksItAway) {
+    MonsterBase* bull = Spawn(10008, 10);
+    ASSERT_TRUE(bull);
+    bull->monsterAI = nullptr;
+    Caster* hero = Role("hero", CampEnum::Justice, 8);
+    // 30410: 200 % of 3 for 5, 20 + 150 % attack, the hero knocked 2 away.
+    SkillCtrlBase* c = Cast(Content(30410), bull);
+    ASSERT_TRUE(dynamic_cast<SkillMonsterCharge*>(c));
+    for (int i = 0; i < 120 && completes == 0; ++i) host.Step();
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(c->GetGameObject()->ActiveSelf());
+    EXPECT_GT(bull->GetTransform()->Position().x, 8) << "stopped at the hero, not 5 along";
+    EXPECT_FALSE(dynamic_cast<RoleChargeMoveCtrl*>(bull->curMoveCtrl.get()));
+    ASSERT_EQ(SkillDamageOn(hero).size(), 1u);
+    EXPECT_FLOAT_EQ(SkillDamageOn(hero)[0], Active(bull, 20, 150, PropertyTypeEnum::AdAtkValue));
+    EXPECT_EQ(hero->curControlEffectData.skillEffectType, SkillEffectType::StikeFlyBySpeed);
+    EXPECT_FLOAT_EQ(hero->curControlEffectData.value * hero->curControlEffectData.duration, 2);
+    EXPECT_TRUE(log.Contains("monster charge clear"));
 }
 
 TEST_F(SharedAtk, HeavySlashStunsEveryTargetItHits) {
