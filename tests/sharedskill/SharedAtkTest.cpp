@@ -1,5 +1,8 @@
 // The shared attack skills cast by test roles over real colliders: the multi-stage attack, the
 // sword winds, the summons, the two-variant strike and the heavy slash.
+#include <cstdlib>
+#include <filesystem>
+
 #include "SharedAtkFixture.h"
 #include "battle/role/RoleMoveCtrl.h"
 #include "battle/skill/SkillCharge.h"
@@ -280,6 +283,22 @@ TEST_F(SharedAtk, TwoVariantStrikeDealsTheSumOfTheDrawnVariant) {
         platform::Destroy(target->GetGameObject());
         host.Step();
     }
+}
+
+// GroupAverage passes the factors 0 and 0 from these two classes, so a skill of theirs with it
+// would deal nothing; the shipped ones keep to Single and Group.
+TEST_F(SharedAtk, ShippedStrikesAndSlashesAvoidTheGroupAverageArea) {
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(GAME_SOURCE_ASSETS_DIR) + "/Config/skill_config")) {
+        const int id = std::atoi(entry.path().stem().string().c_str());
+        auto skill = id > 0 ? SkillConfigMgr::instance().GetSkillConfigById(id) : nullptr;
+        if (!skill) continue;
+        int position = skill->key == "heavy_slash" ? 4 : skill->key == "feng_xue_wu_chang" ? 0 : -1;
+        if (position < 0) continue;
+        ++checked;
+        EXPECT_NE(SkillConfigExpond::GetAreaTypeInValueList(*skill, position), SkillAreaType::GroupAverage) << id;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace

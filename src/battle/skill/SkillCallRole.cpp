@@ -43,7 +43,9 @@ void SkillCallRole::OnEvt1() {
     for (int k = 1; k <= n; ++k) {
         const float x = x0 + (r->isFlipX ? -kStep : kStep) * static_cast<float>(k);
         const float offset = k % 2 == 1 ? kStep : -kStep;
-        if (CallRoleMgr::instance) CallRoleMgr::instance->CallRole(GetMonsterData(), x, offset, r->camp);
+        auto data = GetMonsterData();
+        if (!data) continue;  // no model at all, not even the default one
+        if (CallRoleMgr::instance) CallRoleMgr::instance->CallRole(std::move(data), x, offset, r->camp);
         if (GameEffectMgr* fx = GameEffectMgr::instance; fx && !effect.empty())
             fx->PlaySkillShortEffect(effect, {x, baseY + offset, 0});
     }
