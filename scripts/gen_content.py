@@ -266,8 +266,9 @@ skill(30412, "暗影回春", "treat", [A(MAXHP), P(15)],
 skill(30413, "骨盾", "hp_shield", [],
       "竖起骨盾，获得一层护盾。", "骨盾", 12, tag="防御", icon="skill_bone_shield", condition="2,0.6,0,0",
       sing_time=0.6, sing_word="骨头可是很硬的！", effect="ShieldBone", **MON)
-skill(30414, "荆棘护甲", "jian_ci_fang_yu", [P(60), P(30), F(6)],
-      "{2}秒内只承受{0}伤害，并将{1}伤害反弹给攻击者。", "荆棘护甲", 14, tag="防御·反伤",
+# Position 2 is the duration only; the damage type of what is sent back sits at position 3.
+skill(30414, "荆棘护甲", "jian_ci_fang_yu", [P(60), P(30), F(6), D(1)],
+      "{2}秒内只承受{0}伤害，并将{1}伤害以{3}伤害反弹给攻击者。", "荆棘护甲", 14, tag="防御·反伤",
       icon="skill_thorns", condition="2,0.5,0,1", sing_time=0.8, sing_word="碰我？自讨苦吃！",
       effect="ThornArmor", **MON)
 

@@ -3,6 +3,7 @@
 // hit sparks and numbers, skill visuals, speech, stars, the camera shake, bursts and pulses.
 // Effects come from ObjMgr's pools and give themselves back when they end.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 
 namespace platform {
 class Camera;
+struct Sprite;
 class Transform;
 }  // namespace platform
 
@@ -76,6 +78,25 @@ public:
                                       Action complete);
     int dropItemAndFadeOutCount = 0;
     std::vector<int> lastDropItemIdList;
+
+    // --- reward flights ---
+    // Their effects come with the drops; until then a flight is only recorded, and a total
+    // completion runs at once so that nobody waits on a flight that never lands.
+    using SpritePtr = std::shared_ptr<const platform::Sprite>;
+    struct FlightRecord {
+        std::string kind;
+        platform::Vec3 flyPos{};
+        int num = 0;
+        platform::Vec3 fromPos{};
+    };
+    std::vector<FlightRecord> flightRecords;
+    void PlayFlyCoinEffect(platform::Vec3 flyPos, SpritePtr sprite, int num, platform::Vec3 fromPos, Action totalComplete,
+                           Action eachComplete);
+    void PlayFlyManyResEffect(platform::Vec3 flyPos, Action totalComplete, Action eachComplete);
+    void PlayDiffResEffect(platform::Vec3 flyPos, SpritePtr sprite, float scale, Action totalComplete, Action eachComplete);
+    void FlyManyOreAndCoinEffect();
+    void FlyALittleCoinAndOreEffect();
+    // --- end of reward flights ---
 
 protected:
     void Awake() override { instance = this; }

@@ -19,10 +19,11 @@ void AdMgr::OnDestroy() {
 }
 
 void AdMgr::WatchRewardAd(Action success, Action fail) {
-    (void)fail;  // the mock advertisement cannot fail
     if (AnalysisMgr::instance) AnalysisMgr::instance->WatchAd();
     if (!WindowMgr::instance || !mockAdPrefab) {
         DebugLogUtil::LogError("WatchRewardAd: no window manager or mock ad template");
+        // An advert that cannot be shown has failed: the caller keeps its offer open.
+        if (fail) fail();
         return;
     }
     platform::GameObject* page = WindowMgr::instance->ShowPage(mockAdPrefab, true);
@@ -30,6 +31,7 @@ void AdMgr::WatchRewardAd(Action success, Action fail) {
     if (!mockAd) {
         DebugLogUtil::LogError("WatchRewardAd: the mock ad page has no MockAd");
         if (page) platform::Destroy(page);
+        if (fail) fail();
         return;
     }
     mockAd->UpdateData([success = std::move(success)] {

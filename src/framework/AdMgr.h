@@ -1,6 +1,6 @@
 #pragma once
 // Rewarded adverts. In this game a request plays the mock advertisement page on the upper
-// window layer and always succeeds; the failure callback is kept for a real ad network.
+// window layer and succeeds once the page has run; it fails only when the page cannot be shown.
 #include <functional>
 #include <memory>
 

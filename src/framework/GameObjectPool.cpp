@@ -9,6 +9,10 @@ namespace game {
 using platform::GameObject;
 using platform::Ref;
 
+namespace {
+bool Dead(const Ref<GameObject>& r) { return !r || r->IsDestroying(); }
+}  // namespace
+
 GameObjectPool::GameObjectPool(TemplatePtr origin, platform::Transform* parent, int initNum)
     : originObj(std::move(origin)), freeObjParent(parent) {
     for (int i = 0; i < initNum; ++i) {
@@ -22,13 +26,18 @@ GameObjectPool::GameObjectPool(TemplatePtr origin, platform::Transform* parent, 
 GameObject* GameObjectPool::CreateObj(platform::Transform* parent) { return originObj ? originObj->Instantiate(parent) : nullptr; }
 
 void GameObjectPool::DropDead() {
-    auto dead = [](const Ref<GameObject>& r) { return !r || r->IsDestroying(); };
-    std::erase_if(freeObjList, dead);
-    std::erase_if(usedObjList, dead);
+    std::erase_if(freeObjList, Dead);
+    std::erase_if(usedObjList, Dead);
 }
 
 GameObject* GameObjectPool::Get(platform::Transform* parent) {
-    DropDead();
+    // Copies destroyed while out (with a role, say) are dropped now and then, so that a pool
+    // used every frame does not walk its lists at every call.
+    if (usedObjList.size() >= compactAt_) {
+        DropDead();
+        compactAt_ = std::max<size_t>(kMinCompactAt, usedObjList.size() * 2);
+    }
+    while (!freeObjList.empty() && Dead(freeObjList.back())) freeObjList.pop_back();
     GameObject* obj = nullptr;
     if (freeObjList.empty()) {
         obj = CreateObj(parent);
@@ -44,13 +53,13 @@ GameObject* GameObjectPool::Get(platform::Transform* parent) {
 }
 
 void GameObjectPool::Free(GameObject* obj) {
-    DropDead();
-    auto it = std::find_if(usedObjList.begin(), usedObjList.end(), [obj](const Ref<GameObject>& r) { return r.Get() == obj; });
-    if (!obj || it == usedObjList.end()) {
+    // The copy given back is most often one of the last taken.
+    auto it = std::find_if(usedObjList.rbegin(), usedObjList.rend(), [obj](const Ref<GameObject>& r) { return r.Get() == obj; });
+    if (!obj || it == usedObjList.rend() || obj->IsDestroying()) {
         DebugLogUtil::LogWarning("obj not in list!");
         return;
     }
-    usedObjList.erase(it);
+    usedObjList.erase(std::next(it).base());
     obj->SetActive(false);
     obj->GetTransform()->SetParent(freeObjParent.Get(), true);
     freeObjList.emplace_back(obj);

@@ -31,7 +31,9 @@ public:
     int Size();
 
 private:
+    static constexpr size_t kMinCompactAt = 16;
     void DropDead();
+    size_t compactAt_ = kMinCompactAt;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "framework/WindowMgr.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Canvas.h"
 
 namespace game {
 
@@ -47,6 +48,10 @@ void WindowBase::Close() {
     // A second tap during the closing transition would raise the close events twice.
     if (closing_) return;
     closing_ = true;
+    // Its buttons stop acting: a confirm pressed again during the transition would grant twice.
+    auto* group = GetGameObject()->GetComponent<platform::CanvasGroup>();
+    if (!group) group = GetGameObject()->AddComponent<platform::CanvasGroup>();
+    group->interactable = false;
     if (AudioMgr::instance) AudioMgr::instance->PlayEffectSound(EffectSoundEnum::WindowClose, 1);
     Ref<WindowBase> self(this);
     TransOut([self] {

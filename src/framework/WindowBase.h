@@ -32,7 +32,8 @@ public:
     virtual void TransInCallBack() {}
     virtual void TransOut(Action complete);
 
-    // Closes with the closing transition; a second Close while closing is ignored.
+    // Closes with the closing transition; from then on the window's controls take no presses
+    // and a second Close is ignored.
     void Close();
     void SetWindowToLayer2();
     bool IsClosing() const { return closing_; }

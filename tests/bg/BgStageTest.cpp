@@ -123,7 +123,9 @@ TEST(ShippedBackgroundTest, EveryBackgroundTheStagesNameReadsAsDepthAndCoversThe
             SCOPED_TRACE(layers[i]->GetGameObject()->Name());
             EXPECT_GE(layers[i]->rate, 0);
             EXPECT_LT(layers[i]->rate, 1);
-            if (i > 0) EXPECT_LE(layers[i]->rate, layers[i - 1]->rate);
+            if (i > 0) {
+                EXPECT_LE(layers[i]->rate, layers[i - 1]->rate);
+            }
         }
         EXPECT_GE(layers.front()->rate, 0.8f) << "the farthest layer crawls";
         EXPECT_LE(layers.back()->rate, 0.2f) << "the nearest passes with the road";

@@ -138,8 +138,12 @@ TEST_F(BgTest, TheRoadIsLaidAsFourTilesAndMovesOneTileAtATimePastTwoWidths) {
         road->roadList.front()->SetPosition({-L, kRoadY, 0.5f});
         main->OnCameraMove({c.cameraX, 2.6f, -10}, 0);
         EXPECT_EQ(RoadXs(), c.after);
-        if (c.after.front() == 0) EXPECT_FLOAT_EQ(road->roadList.back()->Position().z, 0.25f);
-        if (c.after.front() == -2 * L) EXPECT_FLOAT_EQ(road->roadList.front()->Position().z, 0.5f);
+        if (c.after.front() == 0) {
+            EXPECT_FLOAT_EQ(road->roadList.back()->Position().z, 0.25f);
+        }
+        if (c.after.front() == -2 * L) {
+            EXPECT_FLOAT_EQ(road->roadList.front()->Position().z, 0.5f);
+        }
         EXPECT_EQ(road->container->ChildCount(), 4);
     }
 }

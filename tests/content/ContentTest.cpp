@@ -27,6 +27,7 @@
 #include "battle/skill/SkillCtrlTemplates.h"
 #include "data/config/MonsterConfigMgr.h"
 #include "data/config/SkillConfigMgr.h"
+#include "home/common/MonsterUI.h"
 #include "platform/core/AppPaths.h"
 #include "platform/host/TestHost.h"
 #include "platform/physics/Collider2D.h"
@@ -100,7 +101,7 @@ const std::vector<KeyClass>& KeyTable() {
         {"empty", "", Side::None, Kind::Empty, "", {}, {}, 0},
         // Shared defence, shield and healing skills
         {"fu_chou_fan_ji", "SkillFuChouFanji", Side::Shared, Kind::Active, "0F 1P 2A 3P 4A 5P"},
-        {"jian_ci_fang_yu", "SkillJianCiFangYu", Side::Shared, Kind::Active, "0P 1P 2FD"},
+        {"jian_ci_fang_yu", "SkillJianCiFangYu", Side::Shared, Kind::Active, "0P 1P 2F 3D"},
         {"han_bing_ping_zhang", "SkillHanBingPingZhang", Side::Shared, Kind::Active, "0F 1A 2P", {80102}},
         {"hp_shield", "SkillHpShield", Side::Shared, Kind::Active, "", {81001, 81101}},
         {"jian_shi_fang_yu", "SkillJianShiFangYu", Side::Shared, Kind::Active, "0F 1A 2P 3A 4P", {81001}},
@@ -1926,6 +1927,35 @@ TEST_F(Content, EveryEffectASkillShowsHasItsTemplate) {
     for (const auto& n : notShown) list += "\n  " + n;
     if (!notShown.empty()) std::cout << notShown.size() << " skill keys name an effect no class shows:" << list << std::endl;
     ExpectClean();
+}
+
+
+// Every model that a boss-ranked monster uses has its banner figure, and the figure carries the
+// centre and skeleton the boss banner reaches for.
+TEST(MonsterUIContent, EveryBossModelHasItsFigureTemplate) {
+    platform::AppPaths::SetAssetsRoot(GAME_SOURCE_ASSETS_DIR);
+    platform::TestHost host;
+    std::set<std::string> bossIcons;
+    for (int id : IdsInFolder("Config/monster_config")) {
+        auto config = MonsterConfigMgr::instance().GetMonsterConfigById(id);
+        if (!config || config->monsterLevelType != MonsterLevelType::Boss) continue;
+        auto model = MonsterModelConfigMgr::instance().GetMonsterModelConfigById(config->modelId);
+        ASSERT_TRUE(model) << "monster " << id;
+        bossIcons.insert(model->monsterIcon);
+    }
+    EXPECT_FALSE(bossIcons.empty());
+    for (const std::string& icon : bossIcons) {
+        const std::string path = PrefabPathConfig::MONSTER_UI_PATH + icon;
+        platform::GameObject* go = platform::Templates::Instantiate(path);
+        ASSERT_TRUE(go) << path << " has no template";
+        auto* figure = go->GetComponent<MonsterUI>();
+        ASSERT_TRUE(figure) << path;
+        EXPECT_TRUE(figure->centerPoint) << path;
+        ASSERT_TRUE(figure->ske) << path;
+        ASSERT_TRUE(figure->ske->Data()) << path;
+        EXPECT_FALSE(figure->ske->Slots().empty()) << path << " draws only a placeholder";
+        platform::Destroy(go);
+    }
 }
 
 }  // namespace

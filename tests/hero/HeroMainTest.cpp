@@ -333,10 +333,11 @@ TEST_F(HeroMainTest, ReviveGivesOneMpAndTheNextEventAtTwo) {
     EXPECT_FLOAT_EQ(Store(hero).curMp, 1);
     EXPECT_FLOAT_EQ(Store(hero).curHp, Store(hero).curMaxHp);
     EXPECT_EQ(hero->nextRecoverIntMp, 2);
+    EXPECT_EQ(mpEvents, std::vector<int>{1}) << "the drop to 1 MP is announced";
     host.RunSeconds(2.4);
-    EXPECT_TRUE(mpEvents.empty());
+    EXPECT_EQ(mpEvents, std::vector<int>{1});
     host.RunSeconds(0.2);
-    EXPECT_EQ(mpEvents, std::vector<int>{2});
+    EXPECT_EQ(mpEvents, (std::vector<int>{1, 2}));
     EXPECT_EQ(hero->curState, HeroStateEnum::GoAhead);
 }
 

@@ -3,7 +3,7 @@
 // storage folder on the shipped content, and the window canvas. Stages are built in code: their
 // monsters are stand-ins that never move, so only the test decides who dies and when. The
 // result windows are test templates of the real window types, so the flow's choice of window
-// can be read off the window canvas.
+// can be read off the window canvas; they are inert, without their screens.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -252,7 +252,9 @@ namespace detail {
 template <class W>
 std::pair<std::type_index, std::string> TestWindow(const std::string& name) {
     const std::string path = "Prefab/Window/LevelTest/" + name;
-    platform::Templates::Register(path, [](platform::GameObject& root) { root.AddComponent<W>(); }, true);
+    // Disabled: the window's own first frame (its pause, the revive countdown) stays out of the
+    // flow's clock; the tests answer the flow themselves.
+    platform::Templates::Register(path, [](platform::GameObject& root) { root.AddComponent<W>()->SetEnabled(false); }, true);
     return {std::type_index(typeid(W)), path};
 }
 }  // namespace detail

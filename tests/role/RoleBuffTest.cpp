@@ -7,6 +7,7 @@
 #include "data/config/BuffConfig.h"
 #include "data/model/BuffCustomData.h"
 #include "framework/ObjPoolMgr.h"
+#include "platform/ui/Image.h"
 
 namespace game {
 namespace {
@@ -228,26 +229,36 @@ TEST_F(RoleBuffTest, OnlyTheHerosBuffsShowIconsAndABuffWithoutTimerIsAFullIcon) 
     TestRole* hero = MakeRole("hero", CampEnum::Justice);
     TestRole* monster = MakeRole("monster");
     monster->GiveBuffByBuffConfig(Buff(80101), monster, nullptr);
-    EXPECT_TRUE(icons.empty());
+    EXPECT_TRUE(buffIcons->buffItems.empty());
     hero->GiveBuffByBuffConfig(Buff(80101), hero, nullptr);
-    ASSERT_EQ(icons.size(), 1u);
-    EXPECT_EQ(icons[0]->icon, "buff_atk_up");
-    IGetSecAndTotalSec* source = icons[0]->source;
+    ASSERT_EQ(buffIcons->buffItems.size(), 1u);
+    platform::Ref<BattleBoardBuffItem> timed = buffIcons->buffItems[0];
+    ASSERT_TRUE(timed->iconImg->sprite);
+    EXPECT_EQ(timed->iconImg->sprite->path, "Texture/buff_icon/buff_atk_up");
+    const IGetSecAndTotalSec* source = timed->iGetSecAndTotalSec.lock().get();
+    ASSERT_TRUE(source);
     host.StepWith(1);
     EXPECT_FLOAT_EQ(source->GetSec(), 4);
     EXPECT_FLOAT_EQ(source->GetTotalSec(), 5);
+    host.StepWith(1);
+    EXPECT_FLOAT_EQ(timed->maskImg->fillAmount, 0.8f) << "the mask reads the frame's remaining share";
 
     auto forever = std::make_shared<BuffConfig>(*Buff(80102));
     forever->duration = -1;
     hero->GiveBuffByBuffConfig(forever, hero, nullptr);
-    ASSERT_EQ(icons.size(), 2u);
-    EXPECT_EQ(icons[1]->source->GetSec(), 1);
-    EXPECT_EQ(icons[1]->source->GetTotalSec(), 1);
+    ASSERT_EQ(buffIcons->buffItems.size(), 2u);
+    platform::Ref<BattleBoardBuffItem> untimed = buffIcons->buffItems[1];
+    EXPECT_EQ(untimed->iGetSecAndTotalSec.lock()->GetSec(), 1);
+    EXPECT_EQ(untimed->iGetSecAndTotalSec.lock()->GetTotalSec(), 1);
     for (int i = 0; i < 10; ++i) host.StepWith(1);
-    EXPECT_TRUE(icons[0]->isComplete);
-    EXPECT_FALSE(icons[1]->isComplete) << "no timer: lasts until ended otherwise";
+    EXPECT_FALSE(timed) << "the ended buff's icon is gone";
+    ASSERT_EQ(buffIcons->buffItems.size(), 1u);
+    EXPECT_EQ(buffIcons->buffItems[0], untimed) << "no timer: lasts until ended otherwise";
+    EXPECT_FLOAT_EQ(untimed->maskImg->fillAmount, 1);
     Store(hero).roleBuffMgr.ClearAllBuff();
-    EXPECT_TRUE(icons[1]->isComplete);
+    EXPECT_TRUE(buffIcons->buffItems.empty());
+    host.Step();
+    EXPECT_FALSE(untimed);
 }
 
 TEST_F(RoleBuffTest, UnsupportedTypesMakeNothingButFileAnEmptyList) {

@@ -8,17 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleBoardBuffMgr.h"
 #include "battle/BattleRoleWord.h"
 #include "RecordingEffects.h"
 #include "battle/GameEffectMgr.h"
 #include "battle/role/AnimationListener.h"
 #include "battle/role/RoleBase.h"
+#include "battle/ui/BattleBoardBuffMgr.h"
 #include "data/config/BuffConfigMgr.h"
 #include "data/config/HeroPropertyConfigMgr.h"
 #include "data/model/HitData.h"
 #include "data/model/ModelExpond.h"
 #include "data/model/RoleStateValueMgr.h"
+#include "framework/TexMgr.h"
 #include "framework/TimeMgr.h"
 #include "platform/core/AppPaths.h"
 #include "platform/host/TestHost.h"
@@ -53,10 +54,9 @@ protected:
         recorder = app->AddComponent<RecordingEffects>();
         recorder->damageNums = &damageNums;
         recorder->treatNums = &treatNums;
-        BattleBoardBuffMgr::onItemAdded = [this](const std::shared_ptr<BattleBoardBuffItem>& i) { icons.push_back(i); };
-    }
-    void TearDown() override {
-        BattleBoardBuffMgr::onItemAdded = nullptr;
+        app->AddComponent<TexMgr>();
+        // The battle board's icon row, which the hero's buffs file their icons with.
+        buffIcons = platform::GameObject::CreateUi("BattleBoardBuffMgr")->AddComponent<BattleBoardBuffMgr>();
     }
 
     // A level-1 hero's properties from the shipped table, in either camp.
@@ -97,7 +97,7 @@ protected:
     RecordingEffects* recorder = nullptr;
     std::vector<HitData> damageNums;
     std::vector<float> treatNums;
-    std::vector<std::shared_ptr<BattleBoardBuffItem>> icons;
+    BattleBoardBuffMgr* buffIcons = nullptr;
 };
 
 }  // namespace game

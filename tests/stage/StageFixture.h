@@ -5,7 +5,9 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -106,16 +108,20 @@ protected:
             if (line.find("\"eventName\":\"" + name + "\"") != std::string::npos) ++n;
         return n;
     }
-    // Requests the loopback server got on `path`, after letting the frames carry them.
+    // Requests the loopback server got on `path`, after letting the frames carry them; the
+    // server answers on its own thread, so this waits on the wall clock (at most 10 s).
     size_t PostsTo(const std::string& path, size_t atLeast) {
-        host.RunUntil([&] {
+        auto count = [&] {
             size_t n = 0;
             for (const auto& r : server.Received()) n += r.path == path;
-            return n >= atLeast;
-        }, 600);
-        size_t n = 0;
-        for (const auto& r : server.Received()) n += r.path == path;
-        return n;
+            return n;
+        };
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (count() < atLeast && std::chrono::steady_clock::now() < until) {
+            host.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return count();
     }
 
     nettest::LoopbackServer server;

@@ -1,5 +1,5 @@
-// Whole stages with no input: a new game's first stage won, a stage lost after refusing the
-// revive, and one won only with the second life.
+// Whole stages: a new game's first stage won with no input, a stage lost when the revive offer
+// runs out, and one won only with the second life, revived through the advert.
 #include <algorithm>
 #include <cstdio>
 
@@ -7,7 +7,6 @@
 #include "battle/MonsterMgrBase.h"
 #include "battle/monster/MonsterBase.h"
 #include "battle/ui/ReviveWindow.h"
-#include "data/config/WindowPathConfig.h"
 #include "data/model/RoleData.h"
 #include "data/model/RoleStateValueMgr.h"
 #include "data/svr/BattleSvr.h"
@@ -16,15 +15,13 @@
 #include "foundation/ItemIdEnum.h"
 #include "framework/WindowMgr.h"
 #include "home/common/GameToast.h"
-#include "platform/scene/Templates.h"
 #include "tutorial/TutorialMgr.h"
 
 namespace game::test {
 namespace {
 
-// The revive offer as the flow opens it; the battle windows draw it later.
-REGISTER_WINDOW_TYPE(ReviveWindow, WindowPathConfig::REVIVE_WINDOW);
-REGISTER_TEMPLATE(WindowPathConfig::REVIVE_WINDOW, true, [](platform::GameObject& root) { root.AddComponent<ReviveWindow>(); });
+// The window canvas lives on the application object.
+const std::string kWindows = "MainMgr/WindowMgr/layer1/";
 
 // Stage 1-1 with its monsters made stronger: hp and attack scaled.
 class ToughStage : public LevelConfig {
@@ -51,12 +48,16 @@ private:
 ReviveWindow* OpenReviveWindow() {
     return WindowMgr::instance ? WindowMgr::instance->layer1->GetGameObject()->GetComponentInChildren<ReviveWindow>() : nullptr;
 }
-// Gives the window's answer as its button would, and the window goes.
-void Answer(bool confirm) {
-    ReviveWindow* window = OpenReviveWindow();
-    ASSERT_TRUE(window);
-    (confirm ? window->comfirmRevive : window->refuseRevive)();
-    platform::Destroy(window->GetGameObject());
+// Answers the offer as a player does: the advert through its button, or letting the ring run
+// out; either way the window goes.
+void Answer(platform::TestHost& host, bool confirm) {
+    ASSERT_TRUE(OpenReviveWindow());
+    // Once it has scaled in.
+    host.RunSeconds(0.5);
+    if (confirm) {
+        ASSERT_TRUE(host.Click(kWindows + "ReviveWindow/body/confirmBtn"));
+    }
+    ASSERT_TRUE(host.RunUntil([] { return OpenReviveWindow() == nullptr; }, 8 * 60)) << "the revive window stays";
 }
 
 TEST_F(StageFixture, ANewGameWinsStageOneOneWithNoInput) {
@@ -111,8 +112,15 @@ TEST_F(StageFixture, TheBattleStartsUpInItsOrderAndThePauseButtonAnswersByState)
     TutorialMgr::instance().curRunningTutorial = false;
     log.Clear();
     EXPECT_TRUE(host.Click("GameUi/pauseBtn"));
-    EXPECT_EQ(log.CountContaining("window type:PauseWindow"), 1) << "the pause window is asked for";
+    EXPECT_TRUE(host.GetEngine().FindByPath("MainMgr/WindowMgr/layer1/PauseWindow")) << "the pause window opens";
+    EXPECT_TRUE(host.Click("MainMgr/WindowMgr/layer1/PauseWindow/body/continueBtn"));
+    host.RunSeconds(0.3);
     LevelMgrBase::instance->DoGameLose();
+    // The lose window covers the HUD now: with it taken away the button's own guard answers.
+    host.Step();
+    ASSERT_NE(host.GetEngine().FindByPath(kWindows + "LoseWindow"), nullptr);
+    platform::Destroy(host.GetEngine().FindByPath(kWindows + "LoseWindow"));
+    host.Step();
     log.Clear();
     EXPECT_TRUE(host.Click("GameUi/pauseBtn"));
     EXPECT_EQ(log.CountContaining("PauseWindow"), 0) << "a decided stage does not pause";
@@ -127,8 +135,9 @@ TEST_F(StageFixture, AStageTheHeroCannotWinIsLostWhenTheReviveIsRefused) {
     ASSERT_TRUE(host.RunUntil([] { return OpenReviveWindow() != nullptr; }, 90 * 60)) << "no revive offer";
     EXPECT_TRUE(HeroMain::instance->IsDie());
     EXPECT_FALSE(StageOver()) << "the offer comes before the outcome";
-    Answer(false);
+    Answer(host, false);
     EXPECT_TRUE(LevelMgrBase::instance->isGameLose);
+    EXPECT_NE(host.GetEngine().FindByPath(kWindows + "LoseWindow"), nullptr);
     host.RunSeconds(2);
     EXPECT_EQ(levelWins, 0);
     EXPECT_EQ(MainMgr::instance->lastGameResult, LastGameResult::Lose);
@@ -152,8 +161,8 @@ TEST_F(StageFixture, AStageWonOnlyWithTheSecondLife) {
     ASSERT_TRUE(host.RunUntil([] { return OpenReviveWindow() != nullptr; }, 90 * 60));
     GameEvent::HeroDie.RemoveListenersOf(this);
     ASSERT_GT(oneLife, 0);
-    Answer(false);
-    MainMgr::instance->GoHome(nullptr);
+    Answer(host, false);
+    ASSERT_TRUE(host.Click(kWindows + "LoseWindow/body/closeBtn"));
     ASSERT_TRUE(host.RunUntil([] { return Scene() == "Home" && !MainMgr::instance->IsSwitchingScene(); }, 600));
 
     // Then a monster with 1.6 lives' worth of HP: the first life falls short, the second wins.
@@ -161,7 +170,7 @@ TEST_F(StageFixture, AStageWonOnlyWithTheSecondLife) {
     const float hpScale = 1000 * 1.6f * oneLife / monsterHp;
     EnterStage(std::make_shared<ToughStage>(*base, hpScale, 6, 1));
     ASSERT_TRUE(host.RunUntil([] { return OpenReviveWindow() != nullptr; }, 90 * 60)) << "the first life won";
-    Answer(true);
+    Answer(host, true);
     EXPECT_FALSE(HeroMain::instance->IsDie());
     EXPECT_EQ(BattleSvr::instance().GetNormalStageRemainReviveTimes(), revives - 1);
     ASSERT_TRUE(RunUntilOver(120));

@@ -321,6 +321,9 @@ void HeroMain::Revive() {
         roleStateValueMgr->curMp = 1;
     }
     nextRecoverIntMp = 2;
+    // The skill buttons' MP masks follow this event: without it they would keep the MP of
+    // before the death.
+    mpChangeEvent.Invoke(1);
 }
 
 }  // namespace game

@@ -33,8 +33,8 @@ void RoleBuffCtrlBase::UpdateData(std::shared_ptr<const BuffConfig> config, Role
     ParseBuff();
     StartBuff();
     RoleBase* role = Role();
-    if (role && role->camp == CampEnum::Justice && buffConfig)
-        battleBoardBuffItem = BattleBoardBuffMgr::AddItem(this, buffConfig->icon);
+    if (role && role->camp == CampEnum::Justice && buffConfig && BattleBoardBuffMgr::instance)
+        battleBoardBuffItem = BattleBoardBuffMgr::instance->AddItem(weak_from_this(), buffConfig->icon);
 }
 
 void RoleBuffCtrlBase::StartBuff() {
@@ -52,7 +52,7 @@ bool RoleBuffCtrlBase::EndBase() {
     auto keep = weak_from_this().lock();  // leaving the lists must not free us mid-way
     if (roleBuffMgr) roleBuffMgr->OnBuffComplete(this);
     timer.Stop();
-    if (battleBoardBuffItem) battleBoardBuffItem->Complete();
+    if (BattleBoardBuffItem* icon = battleBoardBuffItem.Get()) icon->Complete();
     return true;
 }
 

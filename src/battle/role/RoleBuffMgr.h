@@ -6,8 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "battle/BattleBoardBuffMgr.h"
 #include "battle/role/RoleBase.h"
+#include "battle/ui/BattleBoardBuffMgr.h"
+#include "battle/ui/IGetSecAndTotalSec.h"
 #include "foundation/BattleEnums.h"
 #include "foundation/CoreEnums.h"
 #include "framework/CountDownTimer.h"
@@ -31,7 +32,7 @@ public:
     bool buffHasEnd = false;
     std::shared_ptr<const BuffConfig> buffConfig;
     platform::Ref<RoleBase> fromRole;  // the giver may be gone before the buff ends
-    std::shared_ptr<BattleBoardBuffItem> battleBoardBuffItem;
+    platform::Ref<BattleBoardBuffItem> battleBoardBuffItem;  // the hero's icon, gone with the HUD
 
     // A buff without a timer reports 1 of 1: a full icon.
     float GetSec() const override;

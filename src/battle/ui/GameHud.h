@@ -1,7 +1,8 @@
 #pragma once
 // The battle HUD, built in code on the canvas "GameUi" drawn by the UI camera. The level
 // manager finds its texts by path: "timeStrike/remainTimeText", "monsterStrike/monsterNumText",
-// "coinStrike/getCoinContainer/getCoinText" and "StageProgressBar".
+// "coinStrike/getCoinContainer/getCoinText" and "StageProgressBar". The pause button reaches the
+// battle entry through Game::instance.
 namespace platform {
 class Camera;
 class GameObject;

@@ -1,10 +1,13 @@
 #pragma once
-// The battle HUD's root: the pause button and the anchors of the coin, time and monster groups.
+// The battle HUD's root: the pause button, the anchors of the coin, time and monster groups, and
+// the boss bars of the bosses that have found the hero.
 #include "platform/core/Object.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Selectable.h"
 
 namespace game {
+
+class MonsterBase;
 
 class GameUi : public platform::Component {
 public:
@@ -18,12 +21,11 @@ public:
     platform::Ref<platform::GameObject> monsterStrike;
 
     void Init() {}
+    void OnMeetBoss(MonsterBase* monster);
 
 protected:
-    void Awake() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace game

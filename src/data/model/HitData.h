@@ -30,7 +30,7 @@ struct HitData {
     bool isBeDodge = false;
     platform::Vec3 hitEffectOffset{};
     std::string beHitEffect = "Def";
-    bool isReflected = false;  // sent back by a reflecting buff or skill; never reflected again
+    bool isReflected = false;  // sent back by a reflecting buff or skill; the revenge counter never answers it
 
     // A record from the pool, reset to the constructor defaults first.
     static HitData* Ins(platform::Ref<RoleBase> fromRole1, float damage, WeaponType weaponType, bool isCrit,

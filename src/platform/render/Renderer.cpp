@@ -22,19 +22,37 @@ void Renderer::OnDisable() {
 }
 
 uint64_t RenderList::Add(Renderer* r) {
-    Remove(r);
-    list_.emplace_back(r);
+    if (r->listSlot_ >= list_.size() || list_[r->listSlot_].Get() != r) {
+        r->listSlot_ = list_.size();
+        list_.emplace_back(r);
+    }
     return nextSerial_++;
 }
 
 void RenderList::Remove(Renderer* r) {
-    std::erase_if(list_, [r](const Ref<Renderer>& x) { return !x || x.Get() == r; });
+    if (r->listSlot_ < list_.size() && list_[r->listSlot_].Get() == r) TakeOut(r->listSlot_);
+    r->listSlot_ = Renderer::kNoSlot;
 }
 
-void RenderList::Live(std::vector<Renderer*>& out) const {
+void RenderList::TakeOut(size_t slot) {
+    if (slot + 1 != list_.size()) {
+        list_[slot] = std::move(list_.back());
+        if (Renderer* moved = list_[slot].Get()) moved->listSlot_ = slot;
+    }
+    list_.pop_back();
+}
+
+void RenderList::Live(std::vector<Renderer*>& out) {
     out.clear();
-    for (auto& r : list_)
-        if (Renderer* p = r.Get(); p && p->IsActiveAndEnabled() && !p->IsDestroying()) out.push_back(p);
+    for (size_t i = 0; i < list_.size();) {
+        Renderer* p = list_[i].Get();
+        if (!p) {
+            TakeOut(i);
+            continue;
+        }
+        if (p->IsActiveAndEnabled() && !p->IsDestroying()) out.push_back(p);
+        ++i;
+    }
 }
 
 }  // namespace platform

@@ -24,7 +24,10 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class RenderList;
+    static constexpr size_t kNoSlot = static_cast<size_t>(-1);
     uint64_t serial_ = 0;
+    size_t listSlot_ = kNoSlot;
 };
 
 class SpriteRenderer : public Renderer, public IColored {
