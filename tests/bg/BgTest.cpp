@@ -259,7 +259,7 @@ TEST_F(BgTest, TheBottomLayerSitsOnTheBoardTenthOfASecondAfterTheStartAndWaitsWh
     EXPECT_FLOAT_EQ(p.y, BgFollow::kDefaultBoardTopY + 1) << "the board's top plus half the tile";
     EXPECT_FLOAT_EQ(p.x, 1.5f);
     EXPECT_FLOAT_EQ(p.z, 0.75f);
-    EXPECT_EQ(log.CountContaining("bg layer near: bottom board top y -1.90, tile height 2.00"), 1);
+    EXPECT_EQ(log.CountContaining("bg layer near: bottom board top y -1.17, tile height 2.00"), 1);
     EXPECT_FLOAT_EQ(far->GetTransform()->Position().y, 0) << "only the layer that asks for it";
 }
 

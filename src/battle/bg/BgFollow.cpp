@@ -11,18 +11,9 @@
 
 namespace game {
 
-namespace {
-template <class Board>
-float BoardTopY(Board* board) {
-    // The board's top marker arrives with the HUD; until then the board stands at its design height.
-    if constexpr (requires { board->GetBottomBoardTopY(); }) {
-        if (board) return board->GetBottomBoardTopY();
-    }
-    return BgFollow::kDefaultBoardTopY;
+float BgFollow::BottomBoardTopY() {
+    return BattleBoard::instance ? BattleBoard::instance->GetBottomBoardTopY() : kDefaultBoardTopY;
 }
-}  // namespace
-
-float BgFollow::BottomBoardTopY() { return BoardTopY(BattleBoard::instance); }
 
 void BgFollow::Init() {
     platform::GameObject* tile = template_.Get();

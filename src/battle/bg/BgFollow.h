@@ -29,10 +29,11 @@ public:
     void Init();
     void OnCameraMove(platform::Vec2 camera, float cameraOffset);
 
-    // Where the bottom board's top edge is in the world: the HUD's own answer once it gives one.
+    // Where the bottom board's top edge is in the world.
     static float BottomBoardTopY();
-    // The design board's top edge, for a battle without a board.
-    static constexpr float kDefaultBoardTopY = -1.9f;
+    // The board's top edge on the design screen (290 units up from the bottom of a camera at
+    // y = 2.6): where the verge is drawn until it is aligned, and the top without a board.
+    static constexpr float kDefaultBoardTopY = -1.17f;
 
 private:
     void CloseToBottomBoardTop();

@@ -29,7 +29,7 @@ using platform::GameObject;
 
 // Planned heights, world units. Each layer's ground reaches only a little below the top of the
 // layer in front of it: a software-drawn frame pays for every pixel drawn over. The battle camera looks at y = 2.6 and shows 7.5 units across;
-// the roles stand at about y = -0.3, the board's top edge is near y = -1.9.
+// the roles stand at about y = -0.3, the board's top edge is near y = -1.2.
 constexpr float kSkyY = 2.6f;
 constexpr float kRoadTop = 0.4f;
 constexpr float kRoadBottom = -4.2f;  // under the whole board, which lets a little through
@@ -200,10 +200,10 @@ Plan MistyForest() {
     plan.paintRoad = [=](Painter& p) {
         p.Rect(0, kRoadTop - 0.05f, kRoadWidth, 0.14f, Shade(grass, 1.05f), 1);
         Tufts(p, -3.9f, 4, kRoadTop - 0.1f, Shade(grass, 1.1f), 700, 2);
-        p.Rect(0, -0.55f, kRoadWidth, 0.07f, Color{0.48f, 0.36f, 0.26f}, 1);
-        p.Rect(0, -1.25f, kRoadWidth, 0.07f, Color{0.48f, 0.36f, 0.26f}, 1);
+        p.Rect(0, -0.12f, kRoadWidth, 0.07f, Color{0.48f, 0.36f, 0.26f}, 1);
+        p.Rect(0, -0.52f, kRoadWidth, 0.07f, Color{0.48f, 0.36f, 0.26f}, 1);
         for (int i = 0; i < 10; ++i)
-            p.Rect(Jitter(800 + i, -3.8f, 3.8f), Jitter(850 + i, -1.7f, 0.1f), Jitter(870 + i, 0.06f, 0.14f), 0.06f,
+            p.Rect(Jitter(800 + i, -3.8f, 3.8f), Jitter(850 + i, -0.6f, 0.2f), Jitter(870 + i, 0.06f, 0.14f), 0.06f,
                    Color{0.68f, 0.62f, 0.56f}, 2);
     };
     plan.roadItems.push_back([](Painter& p) {
@@ -329,12 +329,12 @@ Plan BoneCanyon() {
         p.Rect(0, kRoadTop - 0.04f, kRoadWidth, 0.1f, Shade(sand, 0.85f), 1);
         const Color crack{0.64f, 0.47f, 0.32f};
         for (int i = 0; i < 6; ++i) {
-            float x = -3.5f + i * 1.35f, y = Jitter(1000 + i, -1.5f, -0.2f);
+            float x = -3.5f + i * 1.35f, y = Jitter(1000 + i, -0.55f, 0.15f);
             p.Rect(x, y, 0.45f, 0.035f, crack, 1, Jitter(1010 + i, -25, 25));
             p.Rect(x + 0.3f, y - 0.06f, 0.3f, 0.03f, crack, 1, Jitter(1020 + i, -40, 40));
         }
         for (int i = 0; i < 8; ++i)
-            p.Rect(Jitter(1030 + i, -3.8f, 3.8f), Jitter(1040 + i, -1.7f, 0.1f), 0.08f, 0.06f, Shade(crack, 1.2f), 2);
+            p.Rect(Jitter(1030 + i, -3.8f, 3.8f), Jitter(1040 + i, -0.6f, 0.2f), 0.08f, 0.06f, Shade(crack, 1.2f), 2);
     };
     plan.roadItems.push_back([=](Painter& p) {
         Skull(p, -2.2f, kRoadTop + 0.1f, 1, bone, Color{0.25f, 0.17f, 0.13f}, 4);
