@@ -5,6 +5,7 @@
 #include <typeindex>
 
 #include "battle/effect/GameEffectBeHit.h"
+#include "battle/effect/GameEffectDropItem.h"
 #include "battle/effect/GameEffectJumpNum.h"
 #include "battle/role/RoleBase.h"
 #include "data/model/HitData.h"
@@ -191,10 +192,18 @@ void GameEffectMgr::PlayTreatNumEffect(platform::Vec3 pos, int num) {
 
 // --- end of hits and numbers --------------------------------------------------------------------
 
-void GameEffectMgr::PlayDropItemAndFadeOutEffect(platform::Vec3, const std::vector<int>& fallItemIdList, float,
-                                                 Action) {
+// --- drops and reward flights ------------------------------------------------------------------
+
+void GameEffectMgr::PlayDropItemAndFadeOutEffect(platform::Vec3 pos, const std::vector<int>& fallItemIdList, float scale,
+                                                 Action complete) {
+    // Nothing to show: the per-kill reward of a stage without items.
+    if (fallItemIdList.empty()) return;
     ++dropItemAndFadeOutCount;
     lastDropItemIdList = fallItemIdList;
+    if (auto* e = TakeFromTypePool<GameEffectDropAndFadeOutItem>())
+        e->PlayEffect(pos, {2, 0.7f}, fallItemIdList, scale, std::move(complete));
 }
+
+// --- end of drops and reward flights -------------------------------------------------------------
 
 }  // namespace game

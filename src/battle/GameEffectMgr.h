@@ -73,16 +73,16 @@ public:
     GameEffectBase* PlayEnhanceEqEffect(platform::Vec3 pos);
     void PlayBreathEffect(platform::Transform* ts, Action complete, float scale);
 
-    // Item drops. Their components come with the drops; until then a drop is only counted.
+    // --- drops and reward flights ---
+    // Each launch also leaves a short trace (what, where to, how many) that nothing in the game
+    // reads; the effects themselves are under the facade.
+    using SpritePtr = std::shared_ptr<const platform::Sprite>;
     void PlayDropItemAndFadeOutEffect(platform::Vec3 pos, const std::vector<int>& fallItemIdList, float scale,
                                       Action complete);
+    void PlayDropItemAndFlyEffect(platform::Vec3 pos, const std::vector<int>& fallItemIdList, platform::Vec3 v3ToZero,
+                                  float scale);
     int dropItemAndFadeOutCount = 0;
     std::vector<int> lastDropItemIdList;
-
-    // --- reward flights ---
-    // Their effects come with the drops; until then a flight is only recorded, and a total
-    // completion runs at once so that nobody waits on a flight that never lands.
-    using SpritePtr = std::shared_ptr<const platform::Sprite>;
     struct FlightRecord {
         std::string kind;
         platform::Vec3 flyPos{};
@@ -94,6 +94,7 @@ public:
                            Action eachComplete);
     void PlayFlyManyResEffect(platform::Vec3 flyPos, Action totalComplete, Action eachComplete);
     void PlayDiffResEffect(platform::Vec3 flyPos, SpritePtr sprite, float scale, Action totalComplete, Action eachComplete);
+    // Both aim at the home top bar; without it (or its coin counter) they are skipped with a warning.
     void FlyManyOreAndCoinEffect();
     void FlyALittleCoinAndOreEffect();
     // --- end of reward flights ---
@@ -122,6 +123,19 @@ private:
     T* TakeFromTypePool();
     SceneSwitchGather sceneSwitchGather_{this};
     // --- end of hits and numbers ---
+
+    // --- drops and reward flights ---
+    // The switch cancels the drops' return and the curve flights' end step too (and the result
+    // windows pause the game right after the last kill's drop): they are gathered the same way.
+    struct DropGather {
+        explicit DropGather(GameEffectMgr* owner);
+        ~DropGather();
+        DropGather(const DropGather&) = delete;
+        DropGather& operator=(const DropGather&) = delete;
+    };
+    void GatherDropsAndFlights();
+    DropGather dropGather_{this};
+    // --- end of drops and reward flights ---
 };
 
 }  // namespace game
