@@ -62,9 +62,11 @@ protected:
         SvrEvent::LevelWin.AddListener(this, "count", [this](int) { ++levelWins; });
     }
     void TearDown() override {
+        platform::Time::SetTimeScale(1);
+        // The scenes go first, while the services they report to on their way out still exist.
+        hostOwner_.reset();
         SvrEvent::LevelWin.RemoveListenersOf(this);
         platform::HostSettings::SetServerUrl("");
-        platform::Time::SetTimeScale(1);
         platform::Resources::SetSource(nullptr);
         MainSvr::ResetAllForTests();
         ResetConfigManagers();
@@ -125,7 +127,12 @@ protected:
     }
 
     nettest::LoopbackServer server;
-    platform::TestHost host;
+
+private:
+    std::unique_ptr<platform::TestHost> hostOwner_ = std::make_unique<platform::TestHost>();
+
+protected:
+    platform::TestHost& host = *hostOwner_;
     platform::LogCapture log;
     std::string storage;
     int levelWins = 0;
