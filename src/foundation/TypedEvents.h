@@ -17,7 +17,7 @@ class MonsterBase;
 class RoleBase;
 class FlyProp;
 class BulletBase;
-class EqData;
+struct EqData;
 struct UserItem;
 struct UserLevelUpData;
 class WindowBase;

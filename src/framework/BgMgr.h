@@ -8,7 +8,7 @@
 
 namespace game {
 
-struct LevelConfig;
+class LevelConfig;
 
 class BgMgr : public platform::Component {
 public:

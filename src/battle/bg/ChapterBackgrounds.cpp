@@ -514,8 +514,10 @@ std::string PathOf(int bgId) { return PrefabPathConfig::BACKGROUND_PREFAB_PATH +
 
 const bool registered = [] {
     const std::pair<int, Plan (*)()> chapters[] = {{1, MistyForest}, {2, BoneCanyon}, {3, DeadCastle}};
-    for (auto [id, plan] : chapters)
-        platform::Templates::Register(PathOf(id), [plan](GameObject& root) { BuildBackground(root, plan()); });
+    for (const auto& chapter : chapters) {
+        Plan (*plan)() = chapter.second;
+        platform::Templates::Register(PathOf(chapter.first), [plan](GameObject& root) { BuildBackground(root, plan()); });
+    }
     return true;
 }();
 

@@ -15,7 +15,7 @@ class Text;
 
 namespace game {
 
-class EqData;
+struct EqData;
 class RoleCdMgrBase;
 
 class BattleBoardSkillBtn : public platform::Component {

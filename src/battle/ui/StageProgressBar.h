@@ -11,7 +11,7 @@ class Image;
 
 namespace game {
 
-struct LevelConfig;
+class LevelConfig;
 
 class StageProgressBar : public platform::Component {
 public:

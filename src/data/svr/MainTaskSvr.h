@@ -11,7 +11,7 @@
 
 namespace game {
 
-class EqData;
+struct EqData;
 struct MainTaskChestRewardConfig;
 struct UserItem;
 struct UserLevelUpData;
