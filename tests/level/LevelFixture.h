@@ -90,7 +90,7 @@ public:
     }
 };
 
-struct StageSpec {
+struct StageRecipe {
     WinRule rule = WinRule::AppointTimeAndAppointMonster;
     LevelType type = LevelType::Normal;
     int time = 60;
@@ -99,18 +99,18 @@ struct StageSpec {
     std::string reward = "50001,100|50003,20";
 };
 
-inline std::shared_ptr<TestLevelConfig> MakeStage(const StageSpec& spec) {
+inline std::shared_ptr<TestLevelConfig> MakeStage(const StageRecipe& recipe) {
     auto config = std::make_shared<TestLevelConfig>();
-    config->chapterId = spec.type == LevelType::Entrust ? 0 : 1;
-    config->levelId = spec.type == LevelType::Entrust ? 91101 : 1;
-    config->levelType = spec.type;
-    config->winRule = spec.rule;
-    config->time = spec.time;
-    config->value1 = spec.value1;
-    config->reward = spec.reward;
+    config->chapterId = recipe.type == LevelType::Entrust ? 0 : 1;
+    config->levelId = recipe.type == LevelType::Entrust ? 91101 : 1;
+    config->levelType = recipe.type;
+    config->winRule = recipe.rule;
+    config->time = recipe.time;
+    config->value1 = recipe.value1;
+    config->reward = recipe.reward;
     config->chestId = -1;
     config->bgId = 1;
-    for (int i = 0; i < spec.monsters; ++i) config->xs.push_back(500.0f + 10.0f * static_cast<float>(i));
+    for (int i = 0; i < recipe.monsters; ++i) config->xs.push_back(500.0f + 10.0f * static_cast<float>(i));
     return config;
 }
 

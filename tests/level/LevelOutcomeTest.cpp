@@ -18,7 +18,7 @@ enum class Outcome { Running, Win, Lose };
 
 struct OutcomeCase {
     const char* name;
-    StageSpec stage;
+    StageRecipe stage;
     bool entrustManager = false;
     bool entrustTask = false;
     int dailyRevives = 5;
@@ -31,10 +31,10 @@ struct OutcomeCase {
     bool heroAlive;
 };
 
-const StageSpec kKillAll{};
-const StageSpec kSurvival{WinRule::SurvivalInAppointTime};
-const StageSpec kEntrustKillAll{WinRule::AppointTimeAndAppointMonster, LevelType::Entrust};
-const StageSpec kEntrustSurvival{WinRule::SurvivalInAppointTime, LevelType::Entrust};
+const StageRecipe kKillAll{};
+const StageRecipe kSurvival{WinRule::SurvivalInAppointTime};
+const StageRecipe kEntrustKillAll{WinRule::AppointTimeAndAppointMonster, LevelType::Entrust};
+const StageRecipe kEntrustSurvival{WinRule::SurvivalInAppointTime, LevelType::Entrust};
 
 using S = Step;
 const OutcomeCase kCases[] = {

@@ -19,17 +19,8 @@ REGISTER_SKILL_CTRL("call_role", SkillCallRole);
 
 void SkillCallRole::StartSkill(Action complete1) {
     SkillCtrlActiveSkillBase::StartSkill(std::move(complete1));
-    platform::Ref<SkillCtrlBase> self(this);
-    PlayAnimInConfigAnimList(
-        0, false,
-        [self] {
-            if (SkillCtrlBase* c = self.Get()) c->SkillComplete(0);
-        },
-        false);
-    RoleBase* r = role.Get();
-    if (!r) return;
-    if (r->roleAnimListener) r->roleAnimListener->callBack1.AddListener(this, &SkillCallRole::OnEvt1);
-    GetTransform()->SetPosition(r->GetTransform()->Position());
+    PlayFirstAnimAndHookEvt1(this, &SkillCallRole::OnEvt1, 0);
+    if (RoleBase* r = role.Get()) GetTransform()->SetPosition(r->GetTransform()->Position());
 }
 
 void SkillCallRole::OnEvt1() {

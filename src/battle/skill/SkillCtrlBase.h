@@ -96,10 +96,11 @@ public:
                                     const RoleStateValueMgr& store);
 
 protected:
-    // The lasting skills' start: the first animation, whose end only reports the skill over (it
-    // really ends later), and `onEvt1` on the role's first animation event.
+    // The first animation, whose end calls SkillComplete(endCode) (-1 for the lasting skills: it
+    // only reports the skill over, it really ends later), and `onEvt1` on the role's first
+    // animation event.
     template <class Self>
-    void PlayFirstAnimAndHookEvt1(Self* self, void (Self::*onEvt1)());
+    void PlayFirstAnimAndHookEvt1(Self* self, void (Self::*onEvt1)(), int endCode = -1);
 };
 
 class SkillCtrlNormalAtkBase : public SkillCtrlBase {
@@ -141,12 +142,12 @@ private:
 };
 
 template <class Self>
-void SkillCtrlActiveSkillBase::PlayFirstAnimAndHookEvt1(Self* self, void (Self::*onEvt1)()) {
+void SkillCtrlActiveSkillBase::PlayFirstAnimAndHookEvt1(Self* self, void (Self::*onEvt1)(), int endCode) {
     platform::Ref<SkillCtrlBase> ref(this);
     PlayAnimInConfigAnimList(
         0, false,
-        [ref] {
-            if (SkillCtrlBase* c = ref.Get()) c->SkillComplete(-1);
+        [ref, endCode] {
+            if (SkillCtrlBase* c = ref.Get()) c->SkillComplete(endCode);
         },
         false);
     if (RoleBase* r = role.Get(); r && r->roleAnimListener) r->roleAnimListener->callBack1.AddListener(self, onEvt1);

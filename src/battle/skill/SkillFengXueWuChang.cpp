@@ -14,17 +14,8 @@ REGISTER_SKILL_CTRL("feng_xue_wu_chang", SkillFengXueWuChang);
 
 void SkillFengXueWuChang::StartSkill(Action complete1) {
     SkillCtrlActiveSkillBase::StartSkill(std::move(complete1));
-    platform::Ref<SkillCtrlBase> self(this);
-    PlayAnimInConfigAnimList(
-        0, false,
-        [self] {
-            if (SkillCtrlBase* c = self.Get()) c->SkillComplete(0);
-        },
-        false);
-    RoleBase* r = role.Get();
-    if (!r) return;
-    if (r->roleAnimListener) r->roleAnimListener->callBack1.AddListener(this, &SkillFengXueWuChang::OnEvt1);
-    GetTransform()->SetPosition(r->GetTransform()->Position());
+    PlayFirstAnimAndHookEvt1(this, &SkillFengXueWuChang::OnEvt1, 0);
+    if (RoleBase* r = role.Get()) GetTransform()->SetPosition(r->GetTransform()->Position());
 }
 
 void SkillFengXueWuChang::OnEvt1() {

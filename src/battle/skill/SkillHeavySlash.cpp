@@ -12,17 +12,8 @@ REGISTER_SKILL_CTRL("heavy_slash", SkillHeavySlash);
 
 void SkillHeavySlash::StartSkill(Action complete1) {
     SkillCtrlActiveSkillBase::StartSkill(std::move(complete1));
-    platform::Ref<SkillCtrlBase> self(this);
-    PlayAnimInConfigAnimList(
-        0, false,
-        [self] {
-            if (SkillCtrlBase* c = self.Get()) c->SkillComplete(0);
-        },
-        false);
-    RoleBase* r = role.Get();
-    if (!r) return;
-    if (r->roleAnimListener) r->roleAnimListener->callBack1.AddListener(this, &SkillHeavySlash::OnEvt1);
-    GetTransform()->SetPosition(r->GetTransform()->Position());
+    PlayFirstAnimAndHookEvt1(this, &SkillHeavySlash::OnEvt1, 0);
+    if (RoleBase* r = role.Get()) GetTransform()->SetPosition(r->GetTransform()->Position());
 }
 
 void SkillHeavySlash::OnEvt1() {
