@@ -606,13 +606,16 @@ model(18010, "骷髅小兵", "被亡灵之力唤醒的小兵，数量众多。",
 monsters = {}
 
 # Chapter strength factors and rank factors (hp, attack, defence)
-CHAPTER_FACTOR = {1: 1.0, 2: 2.4, 3: 5.2}
-RANK_FACTOR = {L_NORMAL: (1.0, 1.0, 1.0), L_ELITE: (2.6, 1.5, 1.4), L_BOSS: (8.0, 2.0, 1.8)}
+# A normal monster of each chapter before its model's shape: hp, attack, defence.
+CHAPTER_STATS = {1: (240, 36, 5), 2: (600, 100, 12), 3: (1000, 165, 20)}
+# Coin rewards grow by chapter.
+CHAPTER_FACTOR = {1: 1.0, 2: 2.8, 3: 5.2}
+RANK_FACTOR = {L_NORMAL: (1.0, 1.0, 1.0), L_ELITE: (2.6, 1.5, 1.4), L_BOSS: (6.0, 1.8, 1.6)}
 SIZE = {L_NORMAL: 1.0, L_ELITE: 1.2, L_BOSS: 1.4}
 
 # Per-model shape of the stats: hp, ad, ap, adDef, apDef multipliers
 SHAPE = {
-    18001: (1.0, 1.0, 0.3, 1.2, 0.8),
+    18001: (1.0, 0.45, 0.3, 1.2, 0.8),  # the first stages are boars only: a gentle start
     18002: (0.7, 0.9, 0.3, 0.6, 0.8),
     18003: (1.1, 1.0, 0.3, 1.5, 0.8),
     18004: (0.9, 1.1, 0.3, 0.9, 0.9),
@@ -629,15 +632,16 @@ def monster(mid, model_id, chapter, rank, weapon, armor, active=None, detect=6.0
             dodge=0.0, tough=0.0, reward=None):
     hp_s, ad_s, ap_s, add_s, apd_s = SHAPE[model_id]
     cf = CHAPTER_FACTOR[chapter]
+    base_hp, base_atk, base_def = CHAPTER_STATS[chapter]
     rh, ra, rd = RANK_FACTOR[rank]
     monsters[mid] = {
         "id": mid,
         "monsterLevelType": rank,
-        "adAtk": r1(12 * ad_s * cf * ra),
-        "apAtk": r1(12 * ap_s * cf * ra),
-        "adDefence": r1(4 * add_s * cf * rd),
-        "apDefence": r1(4 * apd_s * cf * rd),
-        "hp": r1(150 * hp_s * cf * rh),
+        "adAtk": r1(base_atk * ad_s * ra),
+        "apAtk": r1(base_atk * ap_s * ra),
+        "adDefence": r1(base_def * add_s * rd),
+        "apDefence": r1(base_def * apd_s * rd),
+        "hp": r1(base_hp * hp_s * rh),
         "minAtkDistance": 0,
         "detectDistance": detect,
         "atkInterval": interval,
@@ -862,6 +866,10 @@ levels = {}
 stage_level_at = {}  # (chapter, stage) -> hero level when the stage is played
 
 
+# Survival stages: seconds between two monsters, by chapter.
+SURVIVAL_SPAWN_EVERY = {1: 5, 2: 5, 3: 5}
+
+
 def stage_time(chapter, stage, rule, count):
     if rule == SURVIVE:
         return 40 + 5 * chapter
@@ -914,7 +922,7 @@ def build_stages():
                 "time": stage_time(chapter, stage, rule, len(appear)),
                 "chestId": chest_id,
                 "winRule": rule,
-                "value1": (5 - chapter + 1) if rule == SURVIVE else 0,
+                "value1": SURVIVAL_SPAWN_EVERY[chapter] if rule == SURVIVE else 0,
                 "value2": 0,
                 "bgId": chapter,
             }

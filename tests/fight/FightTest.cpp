@@ -80,6 +80,8 @@ protected:
     // heroHp above 0: the hero starts wounded to that HP.
     Outcome Fight(int monsterId, unsigned seed, float heroHp = 0) {
         platform::Random::Seed(seed);
+        // Each fight from the same phase of the fixed step: contacts land on the same frames.
+        host.GetEngine().GetClock().fixedAccumulatorMicros = platform::Clock::kFixedStepMicros;
         HeroMain* hero =
             MakeHero(GameConfig::initNewerWeaponId, GameConfig::initNoobArmorId, GameConfig::initNoobSubWeaponId);
         if (heroHp > 0) Store(hero).curHp = heroHp;

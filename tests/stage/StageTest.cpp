@@ -157,7 +157,7 @@ TEST_F(StageFixture, AStageWonOnlyWithTheSecondLife) {
         oneLife = m.curMaxHp - m.curHp;
         monsterHp = m.curMaxHp;
     });
-    EnterStage(std::make_shared<ToughStage>(*base, 1000, 6, 1));
+    EnterStage(std::make_shared<ToughStage>(*base, 1000, 4.5f, 1));
     ASSERT_TRUE(host.RunUntil([] { return OpenReviveWindow() != nullptr; }, 90 * 60));
     GameEvent::HeroDie.RemoveListenersOf(this);
     ASSERT_GT(oneLife, 0);
@@ -168,7 +168,7 @@ TEST_F(StageFixture, AStageWonOnlyWithTheSecondLife) {
     // Then a monster with 1.6 lives' worth of HP: the first life falls short, the second wins.
     const int revives = BattleSvr::instance().GetNormalStageRemainReviveTimes();
     const float hpScale = 1000 * 1.6f * oneLife / monsterHp;
-    EnterStage(std::make_shared<ToughStage>(*base, hpScale, 6, 1));
+    EnterStage(std::make_shared<ToughStage>(*base, hpScale, 4.5f, 1));
     ASSERT_TRUE(host.RunUntil([] { return OpenReviveWindow() != nullptr; }, 90 * 60)) << "the first life won";
     Answer(host, true);
     EXPECT_FALSE(HeroMain::instance->IsDie());
