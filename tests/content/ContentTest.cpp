@@ -564,6 +564,28 @@ TEST_F(Content, EverySkillKeyHasItsTemplateOrWaitsForItsClass) {
     ExpectClean();
 }
 
+// Every hero active skill is on some equipment chain the gold chest draws, so every such class is
+// met in a campaign of the three chapters.
+TEST_F(Content, EveryHeroActiveSkillIsCarriedByAChainTheGoldChestDraws) {
+    auto two = ShopConfigMgr::instance().GetTwoChestConfig();
+    ASSERT_TRUE(two);
+    std::set<int> drawn;
+    for (const std::string* text : {&two->goldChestWeaponContent, &two->goldChestArmorContent, &two->goldChestSubWeaponContent})
+        for (const auto& e : ParseCompact(f, "Config/shop_two_chest_config/shop_two_chest_config", "goldChest*", *text, 3, 3))
+            if (e.Int(2) > 0) drawn.insert(e.Int(0));
+    std::map<std::string, int> carrier;  // key -> a drawn piece carrying it
+    for (int id : IdsInFolder("Config/eq_config")) {
+        auto eq = Eq(id);
+        if (!eq || eq->originId.empty() || !drawn.count(eq->originId.front())) continue;
+        if (auto skill = Skill(eq->activeSkillId)) carrier.emplace(skill->key, id);
+    }
+    for (const KeyClass& k : KeyTable())
+        if (k.side == Side::Hero && k.kind == Kind::Active)
+            f.Check(carrier.count(k.key) > 0, "Config/eq_config", "activeSkillId",
+                    std::string("no chain the gold chest draws carries ") + k.key + " (" + k.className + ")");
+    ExpectClean();
+}
+
 TEST_F(Content, BuffsExistForEveryFixedIdAndReadTheirValues) {
     auto ids = IdsInFolder("Config/buff_config");
     for (int id : {80001, 80101, 80102, 81001, 81101})
