@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "HeroGuardFixture.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace game {
 namespace {
@@ -30,7 +31,13 @@ TEST_F(HeroArea, SnowFieldHealsByItsCastsDamage_AndAfterEachHitFromLevelThree) {
             completes = 0;
             SkillCtrlBase* c = Cast(Skill(kSnow, {"F3.5", "A5", "P40", "F3", "P50"}, level), hero);
             ASSERT_TRUE(c);
+            auto* snow = dynamic_cast<SkillQianShanNiaoFeiJue*>(c);
+            ASSERT_TRUE(snow && snow->fx);
+            EXPECT_FALSE(snow->fx->GetGameObject()->ActiveSelf());
             Evt1(hero);
+            // The template's particles over the middle of the area.
+            EXPECT_TRUE(snow->fx->GetGameObject()->ActiveSelf());
+            EXPECT_FLOAT_EQ(snow->fx->GetTransform()->LocalPosition().x, 1.75f);
             hero->EndAnim();
             EXPECT_EQ(completes, 1);  // the hero goes on while the snow falls
             host.Step();              // the first hit one frame after "Evt1", then one a second
