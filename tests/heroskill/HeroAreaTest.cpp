@@ -142,7 +142,7 @@ TEST_F(HeroArea, PoisonFieldDeepensEachSecondForItsRoundsThenRecycles) {
     SkillCtrlBase* c = Cast(Skill(kPoison, {"F3", "P120", "F3"}, 2), hero);
     ASSERT_TRUE(c);
     EXPECT_EQ(c->GetTransform()->Parent(), hero->GetTransform());  // the field goes with the hero
-    EXPECT_FLOAT_EQ(rate(monster), 0);  // nothing before the animation's end
+    EXPECT_FLOAT_EQ(rate(monster), 0);                             // nothing before the animation's end
     hero->EndAnim();
     EXPECT_EQ(completes, 1);
     // Rounds at 0, 1 and 2 s, each for one second; recycled at 3 s.

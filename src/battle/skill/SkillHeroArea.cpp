@@ -39,14 +39,12 @@ bool RegisterWithParticles(const std::string& key, const std::string& className,
         });
 }
 
-const bool registered = RegisterWithParticles<SkillQianShanNiaoFeiJue>(
-                            "qian_shan_niao_fei_jue", "SkillQianShanNiaoFeiJue", &SkillQianShanNiaoFeiJue::fx, "fx",
-                            {0.85f, 0.93f, 1, 1}) &&
-                        RegisterWithParticles<SkillJianYu>("jian_yu", "SkillJianYu", &SkillJianYu::fx, "fx",
-                                                           {0.8f, 0.85f, 0.95f, 1}) &&
-                        RegisterWithParticles<SkillBiLinDuZhen>("bi_lin_du_zhen", "SkillBiLinDuZhen",
-                                                                &SkillBiLinDuZhen::smokeFx, "smokeFx",
-                                                                {0.35f, 0.8f, 0.4f, 1});
+const bool registered =
+    RegisterWithParticles<SkillQianShanNiaoFeiJue>("qian_shan_niao_fei_jue", "SkillQianShanNiaoFeiJue",
+                                                   &SkillQianShanNiaoFeiJue::fx, "fx", {0.85f, 0.93f, 1, 1}) &&
+    RegisterWithParticles<SkillJianYu>("jian_yu", "SkillJianYu", &SkillJianYu::fx, "fx", {0.8f, 0.85f, 0.95f, 1}) &&
+    RegisterWithParticles<SkillBiLinDuZhen>("bi_lin_du_zhen", "SkillBiLinDuZhen", &SkillBiLinDuZhen::smokeFx, "smokeFx",
+                                            {0.35f, 0.8f, 0.4f, 1});
 
 // The stand-in particles have no emitter shape; the object's x scale carries the shape's width.
 void SetShapeWidth(platform::ParticleSystem* ps, float width) {
