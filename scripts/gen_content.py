@@ -418,6 +418,9 @@ def buff(bid, name, desc, icon, duration, btype, sub, values, level=1):
 buff(80001, "无", "没有效果。", "buff_none", 0, B_NONE, 0, [])
 buff(80101, "力量提升", "物攻提高10%。", "buff_atk_up", 5, B_PROPERTY, 0, [A(AD), P(10)])
 buff(80102, "寒冰屏障", "物防提高50%。", "buff_ice_barrier", 8, B_PROPERTY, 0, [A(ADDEF), P(50)])
+# 80103 carries what the hero's skills change for a while (a slow, damage deepening, a raise): they give
+# its property, amount and duration as custom data; given plainly it changes nothing.
+buff(80103, "属性变化", "一项属性暂时改变。", "buff_property_change", 1, B_PROPERTY, 0, [A(AD), P(0)])
 buff(81001, "护盾", "吸收最大生命20%的伤害。", "buff_shield", 6, B_SHIELD, 0, [A(MAXHP), P(20)])
 buff(81101, "坚韧护盾", "额外吸收最大生命10%的伤害。", "buff_shield_strong", 10, B_SHIELD, 0, [A(MAXHP), P(10)])
 # 82001 is the light-weapon passive's bleed (31001 gives it with its own damage and duration as custom

@@ -588,7 +588,7 @@ TEST_F(Content, EveryHeroActiveSkillIsCarriedByAChainTheGoldChestDraws) {
 
 TEST_F(Content, BuffsExistForEveryFixedIdAndReadTheirValues) {
     auto ids = IdsInFolder("Config/buff_config");
-    for (int id : {80001, 80101, 80102, 81001, 81101})
+    for (int id : {80001, 80101, 80102, 80103, 81001, 81101})
         f.Check(std::binary_search(ids.begin(), ids.end(), id), Path("buff_config", id), "(file)", "must exist");
     // Values each buff type reads: per-second, property and shield 0A 1P; suck blood 0P; beat-back 0P 1A 2P 3A 4P
     std::map<BuffEffectType, std::string> reads = {
@@ -1915,6 +1915,7 @@ TEST_F(Content, EveryEffectASkillShowsHasItsTemplate) {
         {"monster_close_single_atk_skill1", Shown::Short}, {"add_property1", Shown::Long},
         {"add_property2", Shown::Long},     {"add_property3", Shown::Long},
         {"jian_shi_fang_yu", Shown::Long},  {"monster_charge", Shown::Long},
+        {"qian_shan_niao_fei_jue", Shown::Visual}, {"jian_yu", Shown::Visual},
     };
     auto pathOf = [](Shown kind, const std::string& name) {
         return (kind == Shown::Visual  ? PrefabPathConfig::SKILL_VISUAL_EFFECT

@@ -79,7 +79,8 @@ const VisualLook kAnimVisuals[] = {
 const VisualLook kFxVisuals[] = {
     {"ShieldGlow", {1, 0.95f, 0.6f, 1}},  {"ShieldBone", {0.9f, 0.88f, 0.8f, 1}},
     {"ThornArmor", {0.45f, 0.75f, 0.3f, 1}}, {"RevengeAura", {0.9f, 0.25f, 0.2f, 1}},
-    {"BloomField", {0.55f, 0.95f, 0.5f, 1}},
+    {"BloomField", {0.55f, 0.95f, 0.5f, 1}},  {"SnowField", {0.85f, 0.93f, 1, 1}},
+    {"SwordRain", {0.8f, 0.85f, 0.95f, 1}},
 };
 
 void BuildAnim(platform::GameObject& root, const VisualLook& look) {

@@ -143,6 +143,10 @@ void RolePropertyBuffCtrl::ParseBuff() {
     if (buffCustomData && buffCustomData->value != 0) percent = buffCustomData->value;
     property = buffConfig ? BuffConfigExpond::GetPropertyInValueList(*buffConfig, 0) : PropertyTypeEnum::None;
     if (buffCustomData && buffCustomData->property != PropertyTypeEnum::None) property = buffCustomData->property;
+    if (buffCustomData && buffCustomData->amount) {
+        value = *buffCustomData->amount;
+        return;
+    }
     RoleBase* giver = fromRole.Get();
     value = giver ? giver->GetPropertyByType(property) * percent / 100 : 0;
 }
