@@ -103,6 +103,25 @@ TEST_F(RoleMoveTest, OverlappingPushesRestoreTheSpeedFromBeforeTheFirstAndADeadR
     EXPECT_TRUE(role->GetGameObject()->GetComponents<RolePushHandler>().empty());
 }
 
+// A slow given during a push outlives it, and its end brings back the walking speed exactly.
+TEST_F(RoleMoveTest, ASpeedChangeDuringAPushIsKeptWhenThePushEnds) {
+    TestRole* role = MakeRole("pushed");
+    Store(role).curMoveSpeed = 2;
+    RolePushHandler* push = pushMgr->PushBack(role, 0.5f, nullptr, 0.05f);
+    platform::Ref<RolePushHandler> alive(push);
+    host.Step(2);
+    Store(role).AddPropertyValueByPropertyName(PropertyTypeEnum::MoveSpeed, -0.6f);  // the slow begins
+    int frames = 2;
+    while (alive && !push->IsDestroying() && frames < 50) {
+        host.Step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 10) << "the slow does not change how long the push lasts";
+    EXPECT_FLOAT_EQ(Store(role).curMoveSpeed, 1.4f) << "still slowed after the push";
+    Store(role).AddPropertyValueByPropertyName(PropertyTypeEnum::MoveSpeed, 0.6f);  // the slow ends
+    EXPECT_FLOAT_EQ(Store(role).curMoveSpeed, 2);
+}
+
 TEST_F(RoleMoveTest, KnockUpArcsTheSkeletonCarriesTheBloodBarAndLands) {
     struct Case {
         CampEnum camp;

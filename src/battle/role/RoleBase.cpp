@@ -108,7 +108,7 @@ void RoleBase::GiveBuff(const BuffCustomData&, RoleBase*) { DebugLogUtil::LogWar
 
 void RoleBase::GiveBuffByBuffConfig(std::shared_ptr<const BuffConfig> config, RoleBase* fromRole,
                                     std::shared_ptr<BuffCustomData> customData) {
-    if (IsDie() || !config) return;
+    if (IsDie() || !config || !roleStateValueMgr) return;
     roleStateValueMgr->roleBuffMgr.GiveBuff(std::move(config), fromRole, std::move(customData));
 }
 

@@ -44,14 +44,19 @@ void RolePushHandler::Begin(RoleBase* role, float startSpeed, float change, std:
     if (!roleStateValueMgr) return;
     // The first running push on the role keeps its walking speed; later ones inherit it.
     speedBeforePush = roleStateValueMgr->curMoveSpeed;
+    pushesSpeed_ = nullptr;
     for (RolePushHandler* other : GetGameObject()->GetComponents<RolePushHandler>()) {
         if (other != this && other->running_) {
             speedBeforePush = other->speedBeforePush;
+            pushesSpeed_ = other->pushesSpeed_;
             break;
         }
     }
+    const float others = pushesSpeed_ ? roleStateValueMgr->curMoveSpeed - *pushesSpeed_ : 0;
+    if (!pushesSpeed_) pushesSpeed_ = std::make_shared<float>(0.f);
+    *pushesSpeed_ = startSpeed;
     running_ = true;
-    roleStateValueMgr->curMoveSpeed = startSpeed;
+    roleStateValueMgr->curMoveSpeed = startSpeed + others;
 }
 
 void RolePushHandler::Update() {
@@ -59,9 +64,9 @@ void RolePushHandler::Update() {
         End();
         return;
     }
-    float& speed = roleStateValueMgr->curMoveSpeed;
-    speed += perFrameRecoverSpeed;
-    if (flipX ? speed <= 0 : speed >= 0) End();
+    roleStateValueMgr->curMoveSpeed += perFrameRecoverSpeed;
+    const float own = *pushesSpeed_ += perFrameRecoverSpeed;
+    if (flipX ? own <= 0 : own >= 0) End();
 }
 
 void RolePushHandler::End() {
@@ -75,7 +80,11 @@ void RolePushHandler::End() {
         bool othersRunning = false;
         for (RolePushHandler* other : GetGameObject()->GetComponents<RolePushHandler>())
             if (other != this && other->running_) othersRunning = true;
-        roleStateValueMgr->curMoveSpeed = othersRunning ? 0 : speedBeforePush;
+        // A buff that changed the speed during the push would otherwise be lost now and undone
+        // again when it ends, leaving the role slower or faster for good.
+        const float others = roleStateValueMgr->curMoveSpeed - *pushesSpeed_;
+        if (othersRunning) *pushesSpeed_ = 0;
+        roleStateValueMgr->curMoveSpeed = (othersRunning ? 0 : speedBeforePush) + others;
         if (!role->IsDie() && completeCallBack) {
             auto done = std::move(completeCallBack);
             completeCallBack = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // Pushes and body shakes: small components that run on the role's object for their duration.
 #include <functional>
+#include <memory>
 
 #include "platform/scene/Component.h"
 
@@ -14,7 +15,8 @@ class RoleBase;
 class RoleStateValueMgr;
 
 // One push: replaces the role's move speed and brings it back towards 0 by a fixed amount per
-// frame. The walking speed from before the first push comes back when the last one ends.
+// frame. The walking speed from before the first push comes back when the last one ends, with
+// whatever else changed the speed meanwhile (a slow given or ended during the push) kept.
 class RolePushHandler : public platform::Component {
 public:
     RoleStateValueMgr* roleStateValueMgr = nullptr;
@@ -35,6 +37,9 @@ protected:
 private:
     void Begin(RoleBase* role, float startSpeed, float change, std::function<void()> complete);
     bool running_ = false;
+    // What the role's running pushes together last wrote into its move speed, shared by them:
+    // the rest of the speed is what others changed meanwhile.
+    std::shared_ptr<float> pushesSpeed_;
     platform::Ref<RoleBase> role_;
 };
 
