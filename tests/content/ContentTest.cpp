@@ -1893,6 +1893,8 @@ TEST_F(Content, EveryEffectASkillShowsHasItsTemplate) {
         {"monster_close_single_atk_skill1", Shown::Short}, {"add_property1", Shown::Long},
         {"add_property2", Shown::Long},     {"add_property3", Shown::Long},
         {"jian_shi_fang_yu", Shown::Long},  {"monster_charge", Shown::Long},
+        {"chop1", Shown::Short},            {"si_shen_zhan_sha", Shown::Short},
+        {"xing_jian", Shown::Short},
     };
     auto pathOf = [](Shown kind, const std::string& name) {
         return (kind == Shown::Visual  ? PrefabPathConfig::SKILL_VISUAL_EFFECT
