@@ -201,6 +201,28 @@ TEST_F(HeroWinds, DeathWindsChainTheirAnimationsHitForTheirShareAndTheThirdKnock
     EXPECT_FALSE(c->GetGameObject()->ActiveSelf()) << "recycled 2 s after the last animation";
 }
 
+// A configuration with fewer animations than winds must still release the hero.
+TEST_F(HeroWinds, AListTooShortToChainEndsTheCastWhereItRunsOut) {
+    for (size_t count : {size_t{0}, size_t{1}, size_t{2}}) {
+        SCOPED_TRACE(count);
+        completes = 0;
+        Caster* hero = Hero();
+        NewSkillData skill = Content(32231);
+        skill.skillConfig->heroAnim.resize(count);
+        ASSERT_TRUE(Cast(skill, hero));
+        for (size_t i = 0; i < count; ++i) {
+            hero->roleAnimListener->DoCallBack1();
+            hero->roleAnimListener->DoCallBackEarlyComplete();
+        }
+        hero->EndAnim();
+        host.Step(2);
+        EXPECT_EQ(completes, 1);
+        EXPECT_EQ(hero->played.size(), count);
+        platform::Destroy(hero->GetGameObject());
+        host.Step();
+    }
+}
+
 TEST_F(HeroWinds, ADeathWindFliesItsDistanceAndARecycledSkillStopsItsWindsInFlight) {
     Caster* hero = Hero();
     Caster* beyond = Role("beyond", CampEnum::Evil, 1.5f + 5 + 1.5f);

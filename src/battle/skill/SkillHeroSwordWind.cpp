@@ -54,15 +54,20 @@ void SkillHeroSwordWindBase::ReleaseSecondSwordWind() { Release(2); }
 void SkillHeroSwordWindBase::ReleaseThirdSwordWind() { Release(3); }
 
 void SkillHeroSwordWindBase::Release(int wind) {
-    // The last animation's end tells the caller; winds still out keep the controller a while.
-    PlayAnimInConfigAnimList(wind - 1, false, wind == 3 ? shared_def::EndWithComplete(this, kRecycleDelay) : nullptr,
-                             false);
+    RoleBase* r = role.Get();
+    if (!r || !skillConfig) return;
+    // The last animation's end tells the caller; winds still out keep the controller a while. A
+    // list too short to chain ends the cast where it runs out rather than holding the hero.
+    const auto& anims = r->camp == CampEnum::Evil ? skillConfig->monsterAnim : skillConfig->heroAnim;
+    const bool last = wind >= 3 || wind >= static_cast<int>(anims.size());
+    PlayAnimInConfigAnimList(wind - 1, false, last ? shared_def::EndWithComplete(this, kRecycleDelay) : nullptr, false);
     AnimationListener* l = shared_def::Listener(this);
-    if (!l) return;
+    if (!l || wind > static_cast<int>(anims.size())) return;
     platform::Ref<SkillHeroSwordWindBase> self(this);
     l->callBack1.AddListener(this, "Wind", [self, wind] {
         if (SkillHeroSwordWindBase* c = self.Get()) c->Launch(wind);
     });
+    if (last) return;
     if (wind == 1)
         l->earlyComplete.AddListener(this, &SkillHeroSwordWindBase::ReleaseSecondSwordWind);
     else if (wind == 2)
