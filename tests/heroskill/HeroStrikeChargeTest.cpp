@@ -18,7 +18,9 @@ public:
     bool striking = false;
     SkillEffectData lastKnock;
     bool CheckIsStrikingFly() const override { return striking; }
-    void StrikeFlyBySpeed(float speed, float duration) override { Knock(SkillEffectType::StikeFlyBySpeed, speed, duration); }
+    void StrikeFlyBySpeed(float speed, float duration) override {
+        Knock(SkillEffectType::StikeFlyBySpeed, speed, duration);
+    }
     void StrikeFlyByDistance(float distance, float duration) override {
         Knock(SkillEffectType::StrikeFlyByDistance, distance, duration);
     }
@@ -195,7 +197,8 @@ TEST_F(HeroStrikeCharge, WarChargeStopsAtTheFirstMonsterBelowLevelThreeAndRunsTh
         EXPECT_FLOAT_EQ(first->lastKnock.duration, 0.5f);
         ExpectHeroFree(hero);
         platform::Destroy(hero->GetGameObject());
-        for (RoleBase* d : {static_cast<RoleBase*>(first), static_cast<RoleBase*>(second)}) platform::Destroy(d->GetGameObject());
+        for (RoleBase* d : {static_cast<RoleBase*>(first), static_cast<RoleBase*>(second)})
+            platform::Destroy(d->GetGameObject());
         monsters->monsterList.clear();
         host.Step();
     }
@@ -229,7 +232,8 @@ TEST_F(HeroStrikeCharge, TwoMonstersMeetingTheWarChargeInOneStepCompleteItOnce) 
         EXPECT_EQ(realCompletes, 1);
         EXPECT_EQ(SkillDamageOn(a).size() + SkillDamageOn(b).size(), 1u);
         platform::Destroy(hero->GetGameObject());
-        for (RoleBase* d : {static_cast<RoleBase*>(a), static_cast<RoleBase*>(b)}) platform::Destroy(d->GetGameObject());
+        for (RoleBase* d : {static_cast<RoleBase*>(a), static_cast<RoleBase*>(b)})
+            platform::Destroy(d->GetGameObject());
         monsters->monsterList.clear();
         host.Step();
     }

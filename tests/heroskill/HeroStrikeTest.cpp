@@ -42,8 +42,9 @@ TEST_F(HeroStrike, ChopAndCleaveStrikeInReachAndCompleteAtTheAnimationsEnd) {
         SkillEffectData closestControl;
     };
     // 32011 chop: P150 of A5, 1 s stun. 32091 cleave: P160 of A5, knock 2 in 0.5 s.
-    const Row rows[] = {{32011, "ChopCrack", false, SkillEffectData::Ins(SkillEffectType::Dizzy, 0, 1)},
-                        {32091, "StarSplash", true, SkillEffectData::Ins(SkillEffectType::StikeFlyBySpeed, 2 / 0.5f, 0.5f)}};
+    const Row rows[] = {
+        {32011, "ChopCrack", false, SkillEffectData::Ins(SkillEffectType::Dizzy, 0, 1)},
+        {32091, "StarSplash", true, SkillEffectData::Ins(SkillEffectType::StikeFlyBySpeed, 2 / 0.5f, 0.5f)}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.skillId);
         effects.clear();

@@ -41,16 +41,16 @@ constexpr float kKnockSeconds = 0.5f;
 template <class T>
 bool RegisterWithFx(const std::string& key, const char* className, platform::Color color) {
     SkillCtrlTemplates::Registered()[key] = className;
-    return platform::Templates::Register(PrefabPathConfig::SKILL_CTRL_PATH + "Skill_" + key,
-                                         [color](platform::GameObject& root) {
-                                             auto* ctrl = root.AddComponent<T>();
-                                             platform::GameObject* fx = platform::GameObject::Create("fx", root.GetTransform());
-                                             ctrl->fx = effect_looks::AddBurst(*fx, {color, 16, 0, false, 0.4f, 2.2f, 0.1f});
-                                         });
+    return platform::Templates::Register(
+        PrefabPathConfig::SKILL_CTRL_PATH + "Skill_" + key, [color](platform::GameObject& root) {
+            auto* ctrl = root.AddComponent<T>();
+            platform::GameObject* fx = platform::GameObject::Create("fx", root.GetTransform());
+            ctrl->fx = effect_looks::AddBurst(*fx, {color, 16, 0, false, 0.4f, 2.2f, 0.1f});
+        });
 }
 const bool chopRegistered = RegisterWithFx<SkillChop1>("chop1", "SkillChop1", {1, 0.85f, 0.5f, 1});
-const bool reaperRegistered = RegisterWithFx<SkillSiShenZhanSha>("si_shen_zhan_sha", "SkillSiShenZhanSha",
-                                                                 {0.6f, 0.3f, 0.9f, 1});
+const bool reaperRegistered =
+    RegisterWithFx<SkillSiShenZhanSha>("si_shen_zhan_sha", "SkillSiShenZhanSha", {0.6f, 0.3f, 0.9f, 1});
 
 // The one-animation strikes: animation 0 whose end completes the cast, the hit at "Evt1", the
 // controller at the hero.
@@ -208,11 +208,10 @@ void SkillSiShenZhanSha::StartSkill(Action complete1) {
 bool SkillSiShenZhanSha::CheckIsTargetHpLessThanKillLine(RoleBase* target, float killNeedMinHpRate) {
     if (!target || !target->roleStateValueMgr) return false;
     const RoleStateValueMgr& store = *target->roleStateValueMgr;
-    DebugLogUtil::LogSkillDebugMsg(Format("{0}: CheckIsTargetHpLessThanKillLine {1}, {2}, {3}",
-                                          {skillConfig ? skillConfig->skillName : std::string(),
-                                           platform::ToShortestString(store.curHp),
-                                           platform::ToShortestString(store.curMaxHp),
-                                           platform::ToShortestString(killNeedMinHpRate)}));
+    DebugLogUtil::LogSkillDebugMsg(
+        Format("{0}: CheckIsTargetHpLessThanKillLine {1}, {2}, {3}",
+               {skillConfig ? skillConfig->skillName : std::string(), platform::ToShortestString(store.curHp),
+                platform::ToShortestString(store.curMaxHp), platform::ToShortestString(killNeedMinHpRate)}));
     if (store.curMaxHp <= 0) return false;
     return store.curHp / store.curMaxHp < killNeedMinHpRate;
 }

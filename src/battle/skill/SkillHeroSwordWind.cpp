@@ -25,14 +25,15 @@ constexpr float kThirdWindKnockSeconds = 0.5f;
 template <class T>
 bool RegisterWithWinds(const std::string& key, const char* className) {
     SkillCtrlTemplates::Registered()[key] = className;
-    return platform::Templates::Register(PrefabPathConfig::SKILL_CTRL_PATH + "Skill_" + key, [](platform::GameObject& root) {
-        auto* ctrl = root.AddComponent<T>();
-        ctrl->swordWind1 = platform::GameObject::Create("swordWind1", root.GetTransform());
-        ctrl->swordWind2 = platform::GameObject::Create("swordWind2", root.GetTransform());
-        ctrl->swordWind3 = platform::GameObject::Create("swordWind3", root.GetTransform());
-        for (platform::GameObject* w : {ctrl->swordWind1.Get(), ctrl->swordWind2.Get(), ctrl->swordWind3.Get()})
-            w->SetActive(false);
-    });
+    return platform::Templates::Register(
+        PrefabPathConfig::SKILL_CTRL_PATH + "Skill_" + key, [](platform::GameObject& root) {
+            auto* ctrl = root.AddComponent<T>();
+            ctrl->swordWind1 = platform::GameObject::Create("swordWind1", root.GetTransform());
+            ctrl->swordWind2 = platform::GameObject::Create("swordWind2", root.GetTransform());
+            ctrl->swordWind3 = platform::GameObject::Create("swordWind3", root.GetTransform());
+            for (platform::GameObject* w : {ctrl->swordWind1.Get(), ctrl->swordWind2.Get(), ctrl->swordWind3.Get()})
+                w->SetActive(false);
+        });
 }
 const bool deathWindRegistered = RegisterWithWinds<SkillSiWangRuFeng>("si_wang_ru_feng", "SkillSiWangRuFeng");
 const bool swordBoxRegistered = RegisterWithWinds<SkillTripleSwordWind>("triple_sword_wind", "SkillTripleSwordWind");
@@ -76,10 +77,14 @@ void SkillHeroSwordWindBase::Release(int wind) {
 
 platform::GameObject* SkillHeroSwordWindBase::Wind(int wind) const {
     switch (wind) {
-        case 1: return swordWind1.Get();
-        case 2: return swordWind2.Get();
-        case 3: return swordWind3.Get();
-        default: return nullptr;
+        case 1:
+            return swordWind1.Get();
+        case 2:
+            return swordWind2.Get();
+        case 3:
+            return swordWind3.Get();
+        default:
+            return nullptr;
     }
 }
 
@@ -114,8 +119,8 @@ void SkillHeroSwordWindBase::OnWindTouch(int wind, FlyProp* flyProp, RoleBase* t
     if (platform::GameObject* go = Wind(wind)) go->SetActive(false);
     RoleBase* r = role.Get();
     if (!target || !r) return;
-    SkillEffectMgr::ProcessSkillDamage(HitData::InsCopy(role, GetWindDamage(wind), r->weaponType, false, DamageType::Ad),
-                                       target);
+    SkillEffectMgr::ProcessSkillDamage(
+        HitData::InsCopy(role, GetWindDamage(wind), r->weaponType, false, DamageType::Ad), target);
     if (wind == 3 && ThirdWindKnocks() && !target->IsDie())
         target->StrikeFlyByDistance(kThirdWindKnockDistance, kThirdWindKnockSeconds);
 }
