@@ -1916,6 +1916,8 @@ TEST_F(Content, EveryEffectASkillShowsHasItsTemplate) {
         {"add_property2", Shown::Long},     {"add_property3", Shown::Long},
         {"jian_shi_fang_yu", Shown::Long},  {"monster_charge", Shown::Long},
         {"qian_shan_niao_fei_jue", Shown::Visual}, {"jian_yu", Shown::Visual},
+        {"chop1", Shown::Short},            {"si_shen_zhan_sha", Shown::Short},
+        {"xing_jian", Shown::Short},
     };
     auto pathOf = [](Shown kind, const std::string& name) {
         return (kind == Shown::Visual  ? PrefabPathConfig::SKILL_VISUAL_EFFECT
