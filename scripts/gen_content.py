@@ -611,7 +611,7 @@ monsters = {}
 
 # Chapter strength factors and rank factors (hp, attack, defence)
 # A normal monster of each chapter before its model's shape: hp, attack, defence.
-CHAPTER_STATS = {1: (240, 36, 5), 2: (600, 100, 12), 3: (1000, 165, 20)}
+CHAPTER_STATS = {1: (240, 36, 5), 2: (600, 100, 12), 3: (950, 155, 19)}
 # Coin rewards grow by chapter.
 CHAPTER_FACTOR = {1: 1.0, 2: 2.8, 3: 5.2}
 RANK_FACTOR = {L_NORMAL: (1.0, 1.0, 1.0), L_ELITE: (2.6, 1.5, 1.4), L_BOSS: (6.0, 1.8, 1.6)}

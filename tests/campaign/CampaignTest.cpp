@@ -43,7 +43,7 @@ const std::string kLayer1 = "MainMgr/WindowMgr/layer1/";
 const std::string kLayer2 = "MainMgr/WindowMgr/layer2/";
 const std::string kSkillBtn = "GameUi/BattleBoard/btnList/BattleBoardSkillBtn";
 
-constexpr int kMaxAttempts = 4;
+constexpr int kMaxAttempts = 5;
 constexpr double kMaxStageSeconds = 240;      // a stage undecided by then is a fault
 constexpr double kMaxBattleHours = 3;          // all attempts of the whole campaign
 constexpr int64_t kAwayBetweenStages = 25 * 60;  // seconds the player is away after each stage
