@@ -1917,7 +1917,9 @@ TEST_F(Content, EveryEffectASkillShowsHasItsTemplate) {
         {"jian_shi_fang_yu", Shown::Long},  {"monster_charge", Shown::Long},
         {"qian_shan_niao_fei_jue", Shown::Visual}, {"jian_yu", Shown::Visual},
         {"chop1", Shown::Short},            {"si_shen_zhan_sha", Shown::Short},
-        {"xing_jian", Shown::Short},
+        {"xing_jian", Shown::Short},         {"heavy_slash", Shown::Short},
+        {"multistage_attack", Shown::Short}, {"triple_attack1", Shown::Short},
+        {"triple_attack", Shown::Short},
     };
     auto pathOf = [](Shown kind, const std::string& name) {
         return (kind == Shown::Visual  ? PrefabPathConfig::SKILL_VISUAL_EFFECT

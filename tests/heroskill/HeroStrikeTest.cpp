@@ -25,13 +25,6 @@ protected:
     static float Plain(RoleBase* caster, float percent, PropertyTypeEnum property = PropertyTypeEnum::AdAtkValue) {
         return Store(caster).GetPropertyByPropertyName(property) * percent / 100;
     }
-    // The short effect the facade shows under `path`, if one is out.
-    std::optional<platform::Vec3> ShortEffectAt(const std::string& name) const {
-        const std::string path = PrefabPathConfig::SKILL_VISUAL_SHORT_EFFECT + name;
-        for (auto* e : recorder->GetGameObject()->GetComponentsInChildren<GameVisualActiveShortEffectBase>())
-            if (e->key == path && e->GetGameObject()->ActiveSelf()) return e->GetTransform()->Position();
-        return std::nullopt;
-    }
 };
 
 TEST_F(HeroStrike, ChopAndCleaveStrikeInReachAndCompleteAtTheAnimationsEnd) {

@@ -3,12 +3,15 @@
 // service, the fly-prop and summon registries, and a caster that keeps its animation's end so a
 // test decides when each animation is over.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../monster/MonsterFixture.h"
 #include "battle/CallRoleMgr.h"
 #include "battle/FlyPropMgr.h"
+#include "battle/effect/GameEffectSkillEffect.h"
+#include "data/config/PrefabPathConfig.h"
 
 namespace game {
 
@@ -75,6 +78,13 @@ protected:
         for (const HitData& h : effects)
             if (h.targetRole.Get() == target && h.damageMethod == DamageMethod::Skill) out.push_back(h.damage);
         return out;
+    }
+    // The short effect the facade shows under `path`, if one is out.
+    std::optional<platform::Vec3> ShortEffectAt(const std::string& name) const {
+        const std::string path = PrefabPathConfig::SKILL_VISUAL_SHORT_EFFECT + name;
+        for (auto* e : recorder->GetGameObject()->GetComponentsInChildren<GameVisualActiveShortEffectBase>())
+            if (e->key == path && e->GetGameObject()->ActiveSelf()) return e->GetTransform()->Position();
+        return std::nullopt;
     }
     static float Active(RoleBase* caster, float base, float percent, PropertyTypeEnum property) {
         return SkillCtrlActiveSkillBase::ComputedSkillValue(base, percent, property, Store(caster));

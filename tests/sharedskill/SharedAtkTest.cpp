@@ -255,6 +255,9 @@ TEST_F(SharedAtk, HeavySlashStunsEveryTargetItHits) {
     }
     EXPECT_TRUE(SkillDamageOn(out).empty());
     EXPECT_NE(out->curControlEffectData.skillEffectType, SkillEffectType::Dizzy);
+    auto shown = ShortEffectAt("SlashLight");
+    ASSERT_TRUE(shown) << "the slash shows its light";
+    EXPECT_NEAR(shown->x, 0.5f, 0.01f) << "at the closest struck";
 }
 
 TEST_F(SharedAtk, TwoVariantStrikeDealsTheSumOfTheDrawnVariant) {

@@ -8,6 +8,7 @@
 #include "battle/role/AnimationListener.h"
 #include "battle/skill/BulletBase.h"
 #include "battle/skill/SkillEffectMgr.h"
+#include "battle/skill/SkillMonsterActiveAtk.h"
 #include "data/config/GameConfig.h"
 #include "data/config/SkillConfigExpond.h"
 #include "data/model/HitData.h"
@@ -177,6 +178,16 @@ std::vector<RoleBase*> SkillCtrlBase::NormalAtkDetectAndMakeDamage(HitData& hitD
 std::string SkillCtrlBase::GetEffectName() const {
     return skillConfig ? SkillConfigExpond::GetFirstEffect(*skillConfig) : std::string();
 }
+void SkillCtrlBase::PlayEffectAtStruck(const RoleBase* struck) const {
+    GameEffectMgr* fx = GameEffectMgr::instance;
+    const RoleBase* r = role.Get();
+    const std::string name = GetEffectName();
+    if (!fx || !r || name.empty()) return;
+    platform::Vec3 pos = RoleCentre(struck ? struck : r);
+    if (!struck) pos.x += r->isFlipX ? -GetRoleNormalAtkDistance() : GetRoleNormalAtkDistance();
+    fx->PlaySkillShortEffect(name, pos);
+}
+
 std::string SkillCtrlBase::GetBeHitEffectName() const {
     return skillConfig ? SkillConfigExpond::GetFirstBeHitEffect(*skillConfig) : std::string();
 }

@@ -68,6 +68,9 @@ public:
                                                     float value1, float value2);
     std::vector<RoleBase*> NormalAtkDetectAndMakeDamage(HitData& hitData, float distance, SkillAreaType areaType);
     std::string GetEffectName() const;
+    // The skill's effect as a short effect at the struck role, or at the end of the releaser's
+    // reach when nothing was struck.
+    void PlayEffectAtStruck(const RoleBase* struck) const;
     std::string GetBeHitEffectName() const;
     float GetRoleOriginMoveSpeed() const;
     void SetFlipXByRoleType(platform::Transform* transform) const;

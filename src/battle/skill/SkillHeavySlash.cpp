@@ -21,6 +21,7 @@ void SkillHeavySlash::OnEvt1() {
     if (!r || !skillConfig) return;
     HitData hit = GetHitData();
     auto targets = SkillDetectAndMakeDamage(hit, GetRoleNormalAtkDistance(), GetAreaType(), 0, 0);
+    PlayEffectAtStruck(SkillEffectMgr::GetTheClosestEnemyInTargetList(r, targets));
     SkillEffectMgr::ProcessControlEffect(ControlType::Dizzy, GetDizzyTime(), r, targets, 0);
 }
 

@@ -82,16 +82,6 @@ void PlayStrikeParticles(const SkillCtrlBase* self, platform::ParticleSystem* fx
     effect_looks::ReplayParticles(fx->GetGameObject());
 }
 
-// The skill's effect at the struck role, or at the end of the hero's reach when none was struck.
-void ShowStrikeEffect(const SkillCtrlBase* self, const RoleBase* at) {
-    GameEffectMgr* fx = GameEffectMgr::instance;
-    const RoleBase* r = self->role.Get();
-    const std::string name = self->GetEffectName();
-    if (!fx || !r || name.empty()) return;
-    platform::Vec3 pos = at ? RoleCentre(at) : RoleCentre(r);
-    if (!at) pos.x += r->isFlipX ? -self->GetRoleNormalAtkDistance() : self->GetRoleNormalAtkDistance();
-    fx->PlaySkillShortEffect(name, pos);
-}
 
 HitData Record(const SkillCtrlBase* self, float damage, bool crit, DamageType type) {
     const RoleBase* r = self->role.Get();
@@ -195,7 +185,7 @@ void SkillChop1::OnEvt1() {
     SkillEffectMgr::ProcessSkillDamage(Record(this, damage, isCrit, DamageType::Ad), reach.closest);
     SkillEffectMgr::ProcessControlEffect(ControlType::Dizzy, F(*skillConfig, 2), r, {reach.closest}, 0);
     PlayStrikeParticles(this, fx.Get());
-    ShowStrikeEffect(this, reach.closest);
+    PlayEffectAtStruck(reach.closest);
 }
 
 // ---- execution ----------------------------------------------------------------------------------
@@ -222,7 +212,7 @@ void SkillSiShenZhanSha::OnEvt1() {
     const Reach reach = InReach(this, r);
     // The scythe swings whether or not it finds anyone.
     PlayStrikeParticles(this, fx.Get());
-    ShowStrikeEffect(this, reach.closest);
+    PlayEffectAtStruck(reach.closest);
     if (!reach.closest) return;
     const float damage = ComputedFinalValueBySkillValue(0, P(*skillConfig, 1), A(*skillConfig, 0), r);
     HitData hit = Record(this, damage, false, DamageType::Real);
@@ -247,7 +237,7 @@ void SkillXingJian::OnEvt1() {
     if (!reach.closest) return;
     const float damage = ComputedFinalValueBySkillValue(0, P(*skillConfig, 0), A(*skillConfig, 1), r);
     SkillEffectMgr::ProcessSkillDamage(Record(this, damage, isCrit, DamageType::Ad), reach.targets);
-    ShowStrikeEffect(this, reach.closest);
+    PlayEffectAtStruck(reach.closest);
     // A blow that killed leaves the body where it fell.
     if (!reach.closest->IsDie()) reach.closest->StrikeFlyByDistance(F(*skillConfig, 2), kKnockSeconds);
 }

@@ -52,6 +52,7 @@ void SkillMultistageAttack::OnEvt1() {
     RoleBase* target = SkillEffectMgr::GetTheClosestEnemyInTargetList(r, candidates);
     if (!target) return;
     SkillEffectMgr::ProcessNormalAtkDamage(GetHitData(), target);
+    PlayEffectAtStruck(target);
     target->ShakeSkeBody();
 }
 

@@ -94,6 +94,7 @@ void SkillTripleAttack::OnWindTouch(int atkTime, FlyProp* flyProp, RoleBase* tar
     if (platform::GameObject* wind = Wind(atkTime)) wind->SetActive(false);
     if (!target || !role.Get()) return;
     SkillEffectMgr::ProcessSkillDamage(GetHitData(atkTime, target), target);
+    PlayEffectAtStruck(target);
     target->StrikeFlyByDistance(0.5f, 0.5f);
 }
 
