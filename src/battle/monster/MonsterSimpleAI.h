@@ -41,6 +41,8 @@ public:
 private:
     void IntervalCheckIsNeedToReleaseSkill();
     bool bound_ = false;
+    // The pending wait of each entry of delayCountingReleaseSkills, at the same place.
+    std::vector<platform::WaitHandle> delayCountingWaits_;
 };
 
 }  // namespace game
