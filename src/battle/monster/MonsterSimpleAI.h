@@ -12,7 +12,8 @@ namespace game {
 
 class MonsterBase;
 
-// Shared, so its waits on the monster can tell when it has been replaced.
+// Held shared by its monster; the waits it starts on the monster end with it (a replaced AI
+// cancels them).
 class MonsterSimpleAI : public std::enable_shared_from_this<MonsterSimpleAI> {
 public:
     using SkillList = std::vector<std::shared_ptr<NewSkillData>>;
