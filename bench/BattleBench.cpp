@@ -1,6 +1,7 @@
 // A battle frame of the real game: start-up on the shipped content, then a stage of ten monsters,
 // melee and ranged, around the hero, everyone too tough to fall, so that every frame has swings,
-// projectiles in flight, sparks and jumping numbers.
+// projectiles in flight, sparks and jumping numbers. With argument 1 the hero also releases its active
+// skills through the HUD's buttons whenever MP allows, as a player does.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "SkillPresser.h"
 #include "battle/MonsterMgrBase.h"
 #include "battle/hero/HeroMain.h"
 #include "battle/level/LevelMgrBase.h"
@@ -88,11 +90,21 @@ void BM_BattleFrame(benchmark::State& state) {
         }
         game::RoleStateValueMgr* hero = game::HeroMain::instance->roleStateValueMgr.get();
         hero->curMaxHp = hero->curHp = 1e9f;
-        run(300, [] { return false; });  // the fight is on: everyone has found the hero
+        const bool skills = state.range(0) != 0;
+        bench::SkillPresser presser;
+        if (skills && !presser.Bind()) {
+            state.SkipWithError("no skill buttons");
+            return;
+        }
+        auto frame = [&] {
+            if (skills) presser.BeforeFrame();
+            engine.Step(1.0f / 60);
+        };
+        for (int i = 0; i < 300; ++i) frame();  // the fight is on: everyone has found the hero
         // Most bullets and pooled effects (sparks, numbers) out at once over ten seconds.
         size_t bullets = 0, effects = 0;
         for (int i = 0; i < 600; ++i) {
-            engine.Step(1.0f / 60);
+            frame();
             size_t b = 0, e = 0;
             for (auto& [key, pool] : game::BulletMgr::instance->dict) b += pool->usedObjList.size();
             for (auto& [type, pool] : game::ObjMgr::instance->objectPoolDict) e += pool->usedObjList.size();
@@ -101,15 +113,16 @@ void BM_BattleFrame(benchmark::State& state) {
             effects = std::max(effects, e);
         }
         size_t monsters = game::MonsterMgrBase::instance->monsterList.size();
-        BENCH_COUNT_ALLOCS(state, engine.Step(1.0f / 60));
+        const long castsBefore = bench::SkillPresser::Casts();
+        BENCH_COUNT_ALLOCS(state, frame());
+        state.counters["casts"] = static_cast<double>(bench::SkillPresser::Casts() - castsBefore);
         state.counters["bullets"] = static_cast<double>(bullets);
         state.counters["effects"] = static_cast<double>(effects);
         state.counters["monsters"] = static_cast<double>(monsters);
-
     }
     game::MainSvr::ResetAllForTests();
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)->ArgName("skills")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -19,9 +19,11 @@ inline std::string TypeName(const std::type_info& t) {
     return colon == std::string::npos ? full : full.substr(colon + 2);
 }
 
+// Worked out once per type: pools look their effects up by it on every play.
 template <class T>
-std::string TypeName() {
-    return TypeName(typeid(T));
+const std::string& TypeName() {
+    static const std::string name = TypeName(typeid(T));
+    return name;
 }
 
 }  // namespace game

@@ -100,6 +100,25 @@ TEST_F(MonsterAITest, DistanceSkillWithDelayWaitsOnceThenCasts) {
     EXPECT_TRUE(m->CheckIsSkillInCd(skill));
 }
 
+// A monster set up again (as a pooled one is) drops its old intelligence: the old one's periodic
+// HP check and delayed cast must not run on it afterwards (a sanitizer build sees it if they do).
+TEST_F(MonsterAITest, AReplacedIntelligenceTakesItsPendingChecksWithIt) {
+    MonsterBase* m = Spawn(10001, 10);
+    m->activeSkillDataList->clear();
+    Give(m, 39030, "no_such_ctrl_key", 0, false, "1,3,1,0");
+    Hero(9.5f);
+    HurtTo(m, Store(m).curHp - 1);
+    host.Step();
+    ASSERT_TRUE(m->monsterAI->hpSkillCheckRoutine);
+    ASSERT_EQ(m->monsterAI->delayCountingReleaseSkills.size(), 1u);
+    std::weak_ptr<MonsterSimpleAI> old = m->monsterAI;
+    m->UpdateData(m->monsterData);
+    EXPECT_TRUE(old.expired());
+    host.RunSeconds(1.5f);
+    EXPECT_FALSE(m->IsDie());
+    EXPECT_NE(m->monsterAI.get(), nullptr);
+}
+
 TEST_F(MonsterAITest, BarShowsHpTrailsAndDrawsTheShield) {
     MonsterBase* m = Spawn(10001, 10);
     MonsterBloodBelt* bar = m->bloodBeltSprite.Get();

@@ -1,6 +1,7 @@
 // The object model, the frame order, deferred destruction, weak references, waits and scenes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -272,6 +273,35 @@ TEST_F(EngineTest, WaitsCountScaledTimeAndEndWithTheirHost) {
     Destroy(go);
     host.Step(60);
     EXPECT_EQ(fired, 2);
+}
+
+// Finished waits and emptied host lists are kept for reuse: what an action holds must still go
+// when its wait ends, and a reused entry or list must carry nothing of its earlier use.
+TEST_F(EngineTest, RecycledWaitsLetGoOfTheirActionsAndKeepNothingOfAnEarlierUse) {
+    GameObject* go1 = GameObject::Create("host1");
+    GameObject* go2 = GameObject::Create("host2");
+    Recorder* r1 = AddRecorder(go1, "h1");
+    Recorder* r2 = AddRecorder(go2, "h2");
+    auto token = std::make_shared<int>(0);
+    WaitHandle stopped = r1->StartWait(Wait::ForSeconds(5), [token] { ++*token; });
+    r1->StartWait(Wait::NextFrame(), [token] { ++*token; });
+    r1->Invoke("A", 5, [token] { ++*token; });
+    r1->StopWait(stopped);
+    r1->CancelInvoke("A");
+    host.Step();
+    EXPECT_EQ(*token, 1);
+    EXPECT_EQ(token.use_count(), 1) << "stopped, cancelled and fired waits hold nothing";
+
+    // Host 1's list is empty now; host 2 takes it over, and host 1 ending its waits leaves host 2's.
+    int fired = 0;
+    r2->StartWait(Wait::NextFrame(), [&] { ++fired; });
+    r2->StartWait(Wait::Until([&] { return fired > 0; }), [&] { fired += 10; });
+    EXPECT_FALSE(r2->IsInvoking("A")) << "a reused entry has no name";
+    r2->CancelInvoke("A");
+    go1->SetActive(false);
+    host.Step(2);
+    EXPECT_EQ(fired, 11);
+    EXPECT_EQ(host.GetEngine().LiveWaitCount(), 0u);
 }
 
 TEST_F(EngineTest, WaitOnInactiveHostIsRefused) {

@@ -122,28 +122,31 @@ void MonsterBloodBelt::DoSing(float sec, Action complete) {
     if (platform::GameObject* c = singBeltContainer.Get()) c->SetActive(true);
     if (platform::Transform* t = singBelt.Get()) t->SetLocalScale({1, 1, 1});
     singing_ = true;
-    SingStep(std::move(complete));
+    singComplete_ = std::move(complete);
+    SingStep();
 }
 
-void MonsterBloodBelt::SingStep(Action complete) {
+void MonsterBloodBelt::SingStep() {
     if (remainTime <= 0) {
         if (platform::GameObject* c = singBeltContainer.Get()) c->SetActive(false);
         singTweener = {};
         singing_ = false;
+        Action complete = std::move(singComplete_);
+        singComplete_ = nullptr;
         if (complete) complete();
         return;
     }
     remainTime -= platform::Time::DeltaTime();
     if (platform::Transform* t = singBelt.Get())
         t->SetLocalScale({totalCountDownTime > 0 ? std::max(remainTime, 0.0f) / totalCountDownTime : 0, 1, 1});
-    singTweener = StartWait(platform::Wait::NextFrame(),
-                            [this, complete = std::move(complete)]() mutable { SingStep(std::move(complete)); });
+    singTweener = StartWait(platform::Wait::NextFrame(), [this] { SingStep(); });
 }
 
 void MonsterBloodBelt::TryBreakSing() {
     if (!isSinging()) return;
     if (singTweener) StopWait(singTweener);
     singTweener = {};
+    singComplete_ = nullptr;
     singing_ = false;
     if (platform::GameObject* c = singBeltContainer.Get()) c->SetActive(false);
 }

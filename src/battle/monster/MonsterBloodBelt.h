@@ -50,7 +50,10 @@ protected:
     void OnDestroy() override { RemoveEvent(); }
 
 private:
-    void SingStep(Action complete);
+    // One step of the cast bar each frame; the completion is kept here rather than in each step's
+    // wait, so the steps allocate nothing.
+    void SingStep();
+    Action singComplete_;
     bool singing_ = false;
     float tweenFrom_ = 0, tweenTo_ = 0, tweenTime_ = 0;
     platform::WaitHandle tween_;

@@ -10,6 +10,7 @@
 #include "foundation/GameEvent.h"
 #include "framework/DelayUtil.h"
 #include "platform/core/Random.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
 
 namespace game {
@@ -21,7 +22,16 @@ std::shared_ptr<MonsterSkillCondition> Condition(const std::shared_ptr<NewSkillD
 }
 }  // namespace
 
-MonsterSimpleAI::~MonsterSimpleAI() { RemoveEvent(); }
+MonsterSimpleAI::~MonsterSimpleAI() {
+    RemoveEvent();
+    // Its waits on the monster hold this AI by plain pointer (a weak one would allocate on each
+    // round): a replaced AI takes them with it.
+    if (platform::Engine* e = platform::Engine::TryCurrent()) {
+        if (hpSkillCheckRoutine) e->CancelWait(hpSkillCheckRoutine.Id());
+        for (const platform::WaitHandle& w : delayCountingWaits_)
+            if (w) e->CancelWait(w.Id());
+    }
+}
 
 void MonsterSimpleAI::BindEvent() {
     if (!monster || bound_) return;
@@ -106,9 +116,7 @@ void MonsterSimpleAI::IntervalCheckIsNeedToReleaseSkill() {
         }
     }
     if (m->IsDie()) return;
-    hpSkillCheckRoutine = m->DelayDo(kHpCheckInterval, [self = weak_from_this()] {
-        if (auto ai = self.lock()) ai->IntervalCheckIsNeedToReleaseSkill();
-    });
+    hpSkillCheckRoutine = m->DelayDo(kHpCheckInterval, [this] { IntervalCheckIsNeedToReleaseSkill(); });
 }
 
 void MonsterSimpleAI::TryReleaseDistanceTypeSkill(const std::shared_ptr<NewSkillData>& skill) {
@@ -122,14 +130,16 @@ void MonsterSimpleAI::TryReleaseDistanceTypeSkill(const std::shared_ptr<NewSkill
         return;
     }
     delayCountingReleaseSkills.push_back(skill);
-    DelayUtil::DelayToDo(monster, platform::Random::Range(0.0f, c->value2), [self = weak_from_this(), skill] {
-        auto ai = self.lock();
-        if (!ai) return;
-        auto& waiting = ai->delayCountingReleaseSkills;
-        auto it = std::find(waiting.begin(), waiting.end(), skill);
-        if (it != waiting.end()) waiting.erase(it);
-        ai->ReleaseSkill(skill);
-    });
+    delayCountingWaits_.push_back(
+        DelayUtil::DelayToDo(monster, platform::Random::Range(0.0f, c->value2), [this, key = skill.get()] {
+            auto it = std::find_if(delayCountingReleaseSkills.begin(), delayCountingReleaseSkills.end(),
+                                   [key](const std::shared_ptr<NewSkillData>& s) { return s.get() == key; });
+            if (it == delayCountingReleaseSkills.end()) return;
+            std::shared_ptr<NewSkillData> keep = std::move(*it);
+            delayCountingWaits_.erase(delayCountingWaits_.begin() + (it - delayCountingReleaseSkills.begin()));
+            delayCountingReleaseSkills.erase(it);
+            ReleaseSkill(keep);
+        }));
 }
 
 bool MonsterSimpleAI::ReleaseSkill(const std::shared_ptr<NewSkillData>& skill) {

@@ -12,7 +12,8 @@ namespace game {
 
 class MonsterBase;
 
-// Shared, so its waits on the monster can tell when it has been replaced.
+// Held shared by its monster; the waits it starts on the monster end with it (a replaced AI
+// cancels them).
 class MonsterSimpleAI : public std::enable_shared_from_this<MonsterSimpleAI> {
 public:
     using SkillList = std::vector<std::shared_ptr<NewSkillData>>;
@@ -41,6 +42,8 @@ public:
 private:
     void IntervalCheckIsNeedToReleaseSkill();
     bool bound_ = false;
+    // The pending wait of each entry of delayCountingReleaseSkills, at the same place.
+    std::vector<platform::WaitHandle> delayCountingWaits_;
 };
 
 }  // namespace game

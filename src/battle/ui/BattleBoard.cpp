@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "battle/hero/HeroMain.h"
 #include "battle/ui/BattleBoardSkillBtn.h"
@@ -52,8 +53,12 @@ void BattleBoard::UpdateHp() {
     const float a = std::ceil(store.curHp), b = std::ceil(store.curMaxHp);
     const float fill = b > 0 ? a / b : 0;
     if (platform::Image* bar = hpProgressBar.Get()) bar->fillAmount = fill;
-    if (platform::Text* t = hpText.Get())
-        t->text = Format("{0}/{1}", {std::to_string(static_cast<long long>(a)), std::to_string(static_cast<long long>(b))});
+    if (platform::Text* t = hpText.Get()) {
+        // Written in place: the text keeps its storage from hit to hit.
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "%lld/%lld", static_cast<long long>(a), static_cast<long long>(b));
+        t->text.assign(buf);
+    }
     ChangeFakeHpBeltFillAmount(fill, a < lastHp);
     lastHp = a;
 

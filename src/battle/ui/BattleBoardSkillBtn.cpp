@@ -1,5 +1,7 @@
 #include "battle/ui/BattleBoardSkillBtn.h"
 
+#include <cstdio>
+
 #include "battle/hero/HeroMain.h"
 #include "battle/hero/HeroSkillCtrl.h"
 #include "battle/role/RoleCdMgr.h"
@@ -76,7 +78,9 @@ void BattleBoardSkillBtn::UpdateCdMsg() {
     platform::Text* t = cdTimeText.Get();
     // Written only when the whole second changes: no text is built on the other steps.
     if (t && sec != shownCdSec_) {
-        t->text = Format("{0}S", {std::to_string(sec)});
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%dS", sec);
+        t->text.assign(buf);
         shownCdSec_ = sec;
     }
 }

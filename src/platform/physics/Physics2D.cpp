@@ -127,8 +127,8 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 bool PhysicsWorld::InPlay(const Collider2D* c) {
     if (!c->registered_ || c->IsDestroying() || !c->IsActiveAndEnabled()) return false;
     // Destroy() is deferred: an object (or an ancestor) queued for it is already out of play.
-    for (Transform* t = c->GetTransform(); t; t = t->Parent())
-        if (t->GetGameObject()->IsDestroying()) return false;
+    for (const GameObject* g = c->GetGameObject(); g; g = g->ParentObject())
+        if (g->IsDestroying()) return false;
     return true;
 }
 
@@ -178,10 +178,11 @@ Collider2D* PhysicsWorld::OverlapBox(Vec2 point, Vec2 size, float angleDeg, int 
 
 // ---- the trigger step -------------------------------------------------------------
 
-void PhysicsWorld::SendTrigger(int kind, Collider2D* self, Collider2D* other) {
+void PhysicsWorld::SendTrigger(int kind, Collider2D* self, Collider2D* other, bool selfInPlay) {
     GameObject* go = self->GetGameObject();
-    for (Transform* t = go->GetTransform(); t; t = t->Parent())
-        if (t->GetGameObject()->IsDestroying()) return;
+    if (!selfInPlay)
+        for (const GameObject* g = go; g; g = g->ParentObject())
+            if (g->IsDestroying()) return;
     // Handlers may add or remove components meanwhile: send to the ones there now.
     Lease<Ref<Component>> targets(componentScratch_);
     for (auto& c : go->Components())
@@ -352,13 +353,14 @@ void PhysicsWorld::Step() {
     RefreshProxies();
     FindPairs();
     // One side of a contact hears of it; the pair may have ended during an earlier handler.
-    auto notify = [&](Collider2D* self, Collider2D* other) {
+    // `fresh`: both were found in play just before, with no handler run since.
+    auto notify = [&](Collider2D* self, Collider2D* other, bool fresh) {
         Contact* k = FindContact(self, other);
-        if (!k || !InPlay(self) || !InPlay(other)) return;
+        if (!k || (!fresh && (!InPlay(self) || !InPlay(other)))) return;
         bool& knows = k->a.RawUnchecked() == self ? k->aKnows : k->bKnows;
         bool entered = knows;
         knows = true;
-        SendTrigger(entered ? kStay : kEnter, self, other);
+        SendTrigger(entered ? kStay : kEnter, self, other, true);
     };
     // Handlers may add, disable or destroy colliders: each pair's colliders are checked again
     // when its turn comes. A collider found out of play misses the rest of its pairs as first.
@@ -381,8 +383,8 @@ void PhysicsWorld::Step() {
             ++a->contactCount_;
             ++b->contactCount_;
         }
-        notify(a, b);
-        notify(b, a);
+        notify(a, b, true);
+        notify(b, a, false);
     }
     // Pairs not seen this step have ended.
     Lease<Contact> ended(contactScratch_);

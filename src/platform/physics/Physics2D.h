@@ -126,7 +126,8 @@ private:
     Contact TakeContact(size_t i);
     void SendExits(std::vector<Contact>& ended);
     static bool InPlay(const Collider2D* c);
-    void SendTrigger(int kind, Collider2D* self, Collider2D* other);
+    // `selfInPlay`: the caller has just found self in play, so its ancestors need no new look.
+    void SendTrigger(int kind, Collider2D* self, Collider2D* other, bool selfInPlay = false);
     void SendMouseDown(GameObject* go);
 
     Engine& engine_;

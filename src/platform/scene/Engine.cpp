@@ -30,6 +30,8 @@ Engine::~Engine() {
     RunDestroyQueue();
     hostWaits_.clear();
     waits_.clear();
+    freeWaits_.clear();
+    freeHostLists_.clear();
     startQueue_.clear();
     pendingAwake_.clear();
     active_.reset();
@@ -199,7 +201,7 @@ void Engine::OnComponentFreed(Component* c) {
     if (c->waitCount_ == 0) return;
     if (auto it = hostWaits_.find(c); it != hostWaits_.end()) {
         for (WaitEntry* w : it->second) w->hostSlot = kNoSlot;
-        hostWaits_.erase(it);
+        DropHostList(it);
     }
 }
 
@@ -372,7 +374,13 @@ std::vector<GameObject*> Engine::AllRoots() const {
 // ---- waits ----------------------------------------------------------------
 
 WaitHandle Engine::AddWait(Component* host, Wait wait, std::function<void()> then, std::string invokeName, bool survivesDeactivation) {
-    auto e = std::make_unique<WaitEntry>();
+    std::unique_ptr<WaitEntry> e;
+    if (freeWaits_.empty()) {
+        e = std::make_unique<WaitEntry>();
+    } else {
+        e = std::move(freeWaits_.back());
+        freeWaits_.pop_back();
+    }
     e->id = nextWaitId_++;
     e->host = Ref<Component>(host);
     e->hostKey = host;
@@ -384,7 +392,18 @@ WaitHandle Engine::AddWait(Component* host, Wait wait, std::function<void()> the
     e->invokeName = std::move(invokeName);
     e->survivesDeactivation = survivesDeactivation;
     e->done = false;
-    std::vector<WaitEntry*>& mine = hostWaits_[host];
+    auto it = hostWaits_.find(host);
+    if (it == hostWaits_.end()) {
+        if (freeHostLists_.empty()) {
+            it = hostWaits_.emplace(host, std::vector<WaitEntry*>{}).first;
+        } else {
+            HostWaitMap::node_type node = std::move(freeHostLists_.back());
+            freeHostLists_.pop_back();
+            node.key() = host;
+            it = hostWaits_.insert(std::move(node)).position;
+        }
+    }
+    std::vector<WaitEntry*>& mine = it->second;
     e->hostSlot = mine.size();
     mine.push_back(e.get());
     host->waitCount_++;
@@ -412,7 +431,14 @@ void Engine::UnlinkWait(WaitEntry& w) {
     last->hostSlot = w.hostSlot;
     mine.pop_back();
     w.hostSlot = kNoSlot;
-    if (mine.empty()) hostWaits_.erase(it);
+    if (mine.empty()) DropHostList(it);
+}
+
+// The node keeps its list's storage for the next host that waits.
+void Engine::DropHostList(HostWaitMap::iterator it) {
+    HostWaitMap::node_type node = hostWaits_.extract(it);
+    node.mapped().clear();
+    if (freeHostLists_.size() < 1024) freeHostLists_.push_back(std::move(node));
 }
 
 void Engine::FinishWait(WaitEntry& w) {
@@ -436,7 +462,7 @@ void Engine::FinishWaitsOf(const Component* host, Pred matches) {
         w->hostSlot = kNoSlot;
         MarkWaitDone(*w);
     }
-    if (mine.empty()) hostWaits_.erase(it);
+    if (mine.empty()) DropHostList(it);
 }
 
 void Engine::CancelWait(uint64_t id) {
@@ -501,8 +527,26 @@ void Engine::RunWaits(bool endOfFrame) {
         if (then) then();
     }
     if (waitsFinished_) {
-        std::erase_if(waits_, [](const std::unique_ptr<WaitEntry>& w) { return w->done; });
         waitsFinished_ = false;
+        const size_t firstFree = freeWaits_.size();
+        size_t kept = 0;
+        for (auto& w : waits_) {
+            if (w->done) freeWaits_.push_back(std::move(w));
+            else if (&waits_[kept] == &w) ++kept;
+            else waits_[kept++] = std::move(w);
+        }
+        waits_.resize(kept);
+        // What the finished entries hold goes now, as it did when they were deleted; it is taken
+        // out first, so whatever its destruction starts finds the entry clean.
+        for (size_t i = firstFree; i < freeWaits_.size(); ++i) {
+            WaitEntry& w = *freeWaits_[i];
+            std::function<void()> then = std::move(w.then);
+            std::function<bool()> until = std::move(w.until);
+            w.then = nullptr;
+            w.until = nullptr;
+            w.host = {};
+            w.invokeName.clear();
+        }
     }
 }
 

@@ -137,6 +137,7 @@ private:
         size_t hostSlot;  // place in its host's list of waits; kNoSlot once out of it
     };
     static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+    using HostWaitMap = std::unordered_map<const Component*, std::vector<WaitEntry*>>;
     // Held by pointer: a handler may add handlers while it runs, and must not move then.
     struct PhaseHandler {
         int id;
@@ -162,6 +163,7 @@ private:
     void FinishWait(WaitEntry& w);
     void MarkWaitDone(WaitEntry& w);
     void UnlinkWait(WaitEntry& w);
+    void DropHostList(HostWaitMap::iterator it);
     template <class Pred>
     void FinishWaitsOf(const Component* host, Pred matches);
 
@@ -177,7 +179,11 @@ private:
     std::vector<Ref<Component>> startQueue_;
     std::vector<std::unique_ptr<WaitEntry>> waits_;  // in start order, so ids ascend
     // The unfinished waits of each host, so ending a host's waits does not scan them all.
-    std::unordered_map<const Component*, std::vector<WaitEntry*>> hostWaits_;
+    HostWaitMap hostWaits_;
+    // Finished entries and emptied host lists kept for reuse: components that wait every frame
+    // would otherwise allocate on each wait.
+    std::vector<std::unique_ptr<WaitEntry>> freeWaits_;
+    std::vector<HostWaitMap::node_type> freeHostLists_;
     bool waitsFinished_ = false;  // some entries of waits_ are done and may be dropped
     uint64_t nextWaitId_ = 1;
     std::vector<PendingDestroy> destroyQueue_;

@@ -39,6 +39,8 @@ public:
     bool IsDestroying() const { return destroying_; }
 
     Transform* GetTransform() const { return transform_; }
+    // The parent's object without going through the transforms, for walks on hot paths.
+    GameObject* ParentObject() const { return parent_; }
     RectTransform* GetRectTransform() const { return transform_->AsRect(); }
     Scene* GetScene() const;
 
