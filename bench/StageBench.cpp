@@ -135,7 +135,7 @@ void BM_Stage(benchmark::State& state) {
 BENCHMARK(BM_Stage)
     ->ArgNames({"chapter", "stage", "hero_x"})
     ->Args({1, 1, 1})
-    ->Args({3, 12, 6})
+    ->Args({3, 12, 10})
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
