@@ -22,6 +22,8 @@ packages=(
   libcpp-httplib-dev  # tests only: the loopback stand-in for the game server
   clang-14            # fuzzing: the fuzz preset builds with clang
   libclang-rt-14-dev  # fuzzing: libFuzzer and the sanitizer runtimes that -fsanitize=fuzzer links
+  python3-cairo       # art: scripts/gen_art.py draws the pictures (outputs are committed)
+  librsvg2-bin        # art: rsvg-convert, for pictures kept as SVG
 )
 
 missing=()
