@@ -7,6 +7,7 @@
 #include "framework/BulletMgr.h"
 #include "framework/EqTexMgr.h"
 #include "framework/LoadingEffect.h"
+#include "platform/resources/Resources.h"
 #include "framework/MainMgr.h"
 #include "framework/ObjMgr.h"
 #include "framework/ResourcesPrefabLoadMgr.h"
@@ -68,8 +69,12 @@ void BuildApplicationObject() {
     canvas->AddComponent<platform::Canvas>()->sortingOrder = 1000;
     GameObject* up = GameObject::CreateUi("up", canvas->GetTransform());
     GameObject* down = GameObject::CreateUi("down", canvas->GetTransform());
-    up->AddComponent<platform::Image>()->color = {0.13f, 0.11f, 0.1f, 1};
-    down->AddComponent<platform::Image>()->color = {0.13f, 0.11f, 0.1f, 1};
+    // The two halves of a gate; a plain dark panel when their pictures are missing.
+    for (auto [panel, picture] : {std::pair{up, "Texture/ui/loading_up"}, std::pair{down, "Texture/ui/loading_down"}}) {
+        auto* image = panel->AddComponent<platform::Image>();
+        image->sprite = platform::Resources::LoadSprite(picture);
+        image->color = image->sprite ? platform::Color{1, 1, 1, 1} : platform::Color{0.13f, 0.11f, 0.1f, 1};
+    }
     // Pivoted on the centre line: at (0, 0) each covers its half of the screen, at (0, ±h) it is off it.
     up->GetRectTransform()->SetPivot({0.5f, 0});
     down->GetRectTransform()->SetPivot({0.5f, 1});
