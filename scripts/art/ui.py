@@ -84,3 +84,118 @@ def build(assets):
     folder = os.path.join(assets, "Texture", "ui")
     style.save(panel(True), os.path.join(folder, "loading_up.png"))
     style.save(panel(False), os.path.join(folder, "loading_down.png"))
+    build_hud(assets)
+
+
+# ---- the battle HUD: drawn at the sizes the HUD lays them out, so nothing is stretched but the
+# bars' gloss, which is uniform along its length --------------------------------------------------
+
+PANEL = "#2a2433"
+RIM = "#c9a45a"
+
+
+def pill(w, h):
+    s, ctx = style.surface(w, h)
+    rounded_rect(ctx, 3, 3, w - 6, h - 6, 18)
+    grad = cairo.LinearGradient(0, 0, 0, h)
+    grad.add_color_stop_rgba(0, *rgb(shade(PANEL, 0.2), 0.92))
+    grad.add_color_stop_rgba(1, *rgb(shade(PANEL, -0.3), 0.92))
+    ctx.set_source(grad)
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*rgb(RIM))
+    ctx.set_line_width(4)
+    ctx.stroke_preserve()
+    ctx.set_source_rgba(*rgb(style.OUTLINE))
+    ctx.set_line_width(1.5)
+    ctx.stroke()
+    return s
+
+
+def board(w, h):
+    s, ctx = style.surface(w, h)
+    ctx.rectangle(0, 10, w, h - 10)
+    grad = cairo.LinearGradient(0, 0, 0, h)
+    grad.add_color_stop_rgba(0, *shade("#3b2f2a", 0.1))
+    grad.add_color_stop_rgba(1, *shade("#3b2f2a", -0.45))
+    ctx.set_source(grad)
+    ctx.fill()
+    for i in range(0, w, 75):  # stone joints
+        ctx.move_to(i + (37 if (i // 75) % 2 else 0), 14)
+        ctx.line_to(i + (37 if (i // 75) % 2 else 0), h)
+        ctx.set_source_rgba(0, 0, 0, 0.12)
+        ctx.set_line_width(2)
+        ctx.stroke()
+    ctx.rectangle(0, 0, w, 16)
+    fill_and_outline(ctx, RIM, width=3)
+    for i in range(12):
+        ellipse(ctx, 30 + i * (w - 60) / 11, 8, 4, 4)
+        fill_and_outline(ctx, shade(RIM, 0.4), width=1.5)
+    return s
+
+
+def round_button(d, color, rim=RIM):
+    s, ctx = style.surface(d, d)
+    ellipse(ctx, d / 2, d / 2 + 3, d / 2 - 4, d / 2 - 4)
+    ctx.set_source_rgba(*shade(color, -0.5))
+    ctx.fill()
+    ellipse(ctx, d / 2, d / 2, d / 2 - 4, d / 2 - 4)
+    grad = cairo.RadialGradient(d * 0.4, d * 0.35, d * 0.05, d / 2, d / 2, d / 2)
+    grad.add_color_stop_rgba(0, *shade(color, 0.35))
+    grad.add_color_stop_rgba(1, *shade(color, -0.2))
+    ctx.set_source(grad)
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*rgb(rim))
+    ctx.set_line_width(max(3, d * 0.05))
+    ctx.stroke_preserve()
+    ctx.set_source_rgba(*rgb(style.OUTLINE))
+    ctx.set_line_width(1.5)
+    ctx.stroke()
+    return s
+
+
+def frame_box(w, h, radius, color="#000000", alpha=0.85):
+    s, ctx = style.surface(w, h)
+    rounded_rect(ctx, 2, 2, w - 4, h - 4, radius)
+    ctx.set_source_rgba(*rgb(color, alpha))
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*rgb(RIM))
+    ctx.set_line_width(3)
+    ctx.stroke()
+    return s
+
+
+def gloss(w, h):
+    """White, lit on top: tinted by the bar's colour."""
+    s, ctx = style.surface(w, h)
+    grad = cairo.LinearGradient(0, 0, 0, h)
+    grad.add_color_stop_rgba(0, 1, 1, 1, 1)
+    grad.add_color_stop_rgba(0.45, 0.92, 0.92, 0.92, 1)
+    grad.add_color_stop_rgba(1, 0.62, 0.62, 0.62, 1)
+    ctx.rectangle(0, 0, w, h)
+    ctx.set_source(grad)
+    ctx.fill()
+    ctx.rectangle(0, h * 0.12, w, h * 0.18)
+    ctx.set_source_rgba(1, 1, 1, 0.55)
+    ctx.fill()
+    return s
+
+
+def marker(d):
+    s, ctx = style.surface(d, d)
+    from art.icons import star
+    star(ctx, d / 2, d / 2, d * 0.46, "#ffe27a", 2)
+    return s
+
+
+def build_hud(assets):
+    folder = os.path.join(assets, "Texture", "ui")
+    style.save(pill(170, 90), os.path.join(folder, "hud_pill_170.png"))
+    style.save(pill(190, 90), os.path.join(folder, "hud_pill_190.png"))
+    style.save(board(750, 290), os.path.join(folder, "hud_board.png"))
+    style.save(round_button(124, "#3a3346"), os.path.join(folder, "hud_skill_btn.png"))
+    style.save(round_button(80, "#3a3346"), os.path.join(folder, "hud_pause_btn.png"))
+    style.save(round_button(44, "#2f6fd6", "#bcd6ff"), os.path.join(folder, "hud_mp_badge.png"))
+    style.save(frame_box(688, 48, 12), os.path.join(folder, "hud_hp_frame.png"))
+    style.save(frame_box(50, 36, 10, "#2f6fd6", 1), os.path.join(folder, "hud_mp_num.png"))
+    style.save(gloss(16, 40), os.path.join(folder, "bar_gloss.png"))
+    style.save(marker(26), os.path.join(folder, "hud_progress_point.png"))
