@@ -187,6 +187,24 @@ def marker(d):
     return s
 
 
+def toast(w, h):
+    """A cream banner with a gold rim: dark text reads on it."""
+    s, ctx = style.surface(w, h)
+    rounded_rect(ctx, 3, 3, w - 6, h - 6, h / 2 - 3)
+    grad = cairo.LinearGradient(0, 0, 0, h)
+    grad.add_color_stop_rgba(0, *rgb("#fff6df"))
+    grad.add_color_stop_rgba(1, *rgb("#efdcb4"))
+    ctx.set_source(grad)
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*rgb(RIM))
+    ctx.set_line_width(4)
+    ctx.stroke_preserve()
+    ctx.set_source_rgba(*rgb(style.OUTLINE))
+    ctx.set_line_width(1.5)
+    ctx.stroke()
+    return s
+
+
 def build_hud(assets):
     folder = os.path.join(assets, "Texture", "ui")
     style.save(pill(170, 90), os.path.join(folder, "hud_pill_170.png"))
@@ -199,3 +217,6 @@ def build_hud(assets):
     style.save(frame_box(50, 36, 10, "#2f6fd6", 1), os.path.join(folder, "hud_mp_num.png"))
     style.save(gloss(16, 40), os.path.join(folder, "bar_gloss.png"))
     style.save(marker(26), os.path.join(folder, "hud_progress_point.png"))
+    style.save(pill(640, 76), os.path.join(folder, "hud_pill_640.png"))
+    style.save(frame_box(548, 48, 10), os.path.join(folder, "hud_boss_frame.png"))
+    style.save(toast(600, 90), os.path.join(folder, "toast_bg.png"))

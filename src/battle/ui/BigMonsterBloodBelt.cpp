@@ -92,15 +92,15 @@ REGISTER_TEMPLATE(PrefabPathConfig::BIG_MONSTER_BLOOD_PATH, true, [](platform::G
     using platform::UiFactory;
     root.GetRectTransform()->SetSizeDelta({640, 76});
     auto* bar = root.AddComponent<BigMonsterBloodBelt>();
-    UiFactory::AddImage(&root, "", {0.08f, 0.06f, 0.08f, 0.85f})->raycastTarget = false;
+    UiFactory::AddImage(&root, "Texture/ui/hud_pill_640", platform::Color::White())->raycastTarget = false;
     platform::GameObject* head = UiFactory::Node(&root, "headImg", {-280, 0}, {64, 64});
     bar->headImg = UiFactory::AddImage(head, "", {0.9f, 0.5f, 0.3f, 1});
     bar->headImg->raycastTarget = false;
     // The belt sits at local x 0 of its group, so the shield's left edge is x - length / 2.
     platform::GameObject* group = UiFactory::Node(&root, "hp", {40, 0}, {540, 40});
-    UiFactory::AddImage(group, "", {0.25f, 0.05f, 0.05f, 1})->raycastTarget = false;
+    UiFactory::AddImage(group, "Texture/ui/hud_boss_frame", platform::Color::White())->raycastTarget = false;
     platform::GameObject* belt = UiFactory::Node(group, "hpBelt", {0, 0}, {540, 40});
-    platform::Image* hp = UiFactory::AddImage(belt, "", {0.86f, 0.16f, 0.16f, 1});
+    platform::Image* hp = UiFactory::AddImage(belt, "Texture/ui/bar_gloss", {0.86f, 0.16f, 0.16f, 1});
     hp->type = platform::Image::Type::Filled;
     hp->fillMethod = platform::Image::FillMethod::Horizontal;
     hp->fillOrigin = platform::Image::Left;
@@ -108,7 +108,7 @@ REGISTER_TEMPLATE(PrefabPathConfig::BIG_MONSTER_BLOOD_PATH, true, [](platform::G
     bar->hpBelt = hp;
     platform::GameObject* shield = UiFactory::Node(group, "hpShield", {0, 0}, {540, 40});
     shield->GetRectTransform()->SetPivot({0, 0.5f});
-    platform::Image* sh = UiFactory::AddImage(shield, "", {0.55f, 0.85f, 1, 0.9f});
+    platform::Image* sh = UiFactory::AddImage(shield, "Texture/ui/bar_gloss", {0.55f, 0.85f, 1, 0.9f});
     sh->type = platform::Image::Type::Filled;
     sh->fillMethod = platform::Image::FillMethod::Horizontal;
     sh->fillOrigin = platform::Image::Left;

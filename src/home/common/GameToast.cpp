@@ -33,12 +33,12 @@ namespace {
 
 REGISTER_WINDOW_TYPE(GameToast, WindowPathConfig::TOAST);
 
-// A white band across the middle of the screen with dark text; it takes no presses.
+// A cream banner across the middle of the screen with dark text; it takes no presses.
 REGISTER_TEMPLATE(WindowPathConfig::TOAST, true, [](platform::GameObject& root) {
     using platform::UiFactory;
     root.GetRectTransform()->SetSizeDelta({600, 90});
     auto* toast = root.AddComponent<GameToast>();
-    toast->bgImg = UiFactory::AddImage(&root);
+    toast->bgImg = UiFactory::AddImage(&root, "Texture/ui/toast_bg");
     toast->bgImg->raycastTarget = false;
     platform::GameObject* text = UiFactory::FullScreen(&root, "contextText");
     toast->contextText = UiFactory::AddText(text, "", 32, {0.15f, 0.15f, 0.18f, 1});
