@@ -57,9 +57,10 @@ platform::Text* Label(GameObject* parent, const char* name, platform::Vec2 pos, 
 }
 
 // A group at the top: a dark pill with a small caption over its value.
-GameObject* TopGroup(GameObject* root, const char* name, platform::Vec2 pos, platform::Vec2 size, const char* caption) {
+GameObject* TopGroup(GameObject* root, const char* name, platform::Vec2 pos, platform::Vec2 size, const char* caption,
+                     const char* picture) {
     GameObject* group = UiFactory::Node(root, name, pos, size);
-    UiFactory::AddImage(group, kUi + "hud_pill_" + std::to_string(static_cast<int>(size.x)), Color::White())->raycastTarget = false;
+    UiFactory::AddImage(group, kUi + picture, Color::White())->raycastTarget = false;
     if (caption) Label(group, "caption", {0, size.y / 2 - 14}, {size.x, 24}, caption, 20, {0.8f, 0.8f, 0.85f, 1});
     return group;
 }
@@ -163,13 +164,13 @@ GameObject* BuildGameHud(Game* /*game*/, platform::Camera* uiCamera) {
     auto* hud = root->AddComponent<GameUi>();
 
     const float top = 600;
-    GameObject* monsters = TopGroup(root, "monsterStrike", {-240, top}, {170, 90}, "剩余怪物");
+    GameObject* monsters = TopGroup(root, "monsterStrike", {-240, top}, {170, 90}, "剩余怪物", "hud_pill_170");
     Label(monsters, "monsterNumText", {0, -12}, {170, 50}, "0", 36);
     hud->monsterStrike = monsters;
-    GameObject* time = TopGroup(root, "timeStrike", {-30, top}, {190, 90}, "剩余时间");
+    GameObject* time = TopGroup(root, "timeStrike", {-30, top}, {190, 90}, "剩余时间", "hud_pill_190");
     Label(time, "remainTimeText", {0, -12}, {190, 50}, "0:00", 36);
     hud->timeStrike = time;
-    GameObject* coins = TopGroup(root, "coinStrike", {175, top}, {170, 90}, "金币");
+    GameObject* coins = TopGroup(root, "coinStrike", {175, top}, {170, 90}, "金币", "hud_pill_170");
     GameObject* coin = UiFactory::Node(coins, "getCoinContainer", {0, -12}, {170, 50});
     UiFactory::AddImage(UiFactory::Node(coin, "icon", {-50, 0}, {40, 40}), "Texture/item_icon/coin", Color::White())->raycastTarget = false;
     Label(coin, "getCoinText", {20, 0}, {110, 50}, "0", 36);
