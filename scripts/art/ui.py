@@ -205,6 +205,46 @@ def toast(w, h):
     return s
 
 
+def button_skin(w, h):
+    """Light and glossy, tinted by each button's colour; sliced at 28 by 24."""
+    s, ctx = style.surface(w, h)
+    rounded_rect(ctx, 3, 7, w - 6, h - 10, 22)
+    ctx.set_source_rgba(0.35, 0.35, 0.38, 1)
+    ctx.fill()
+    rounded_rect(ctx, 3, 3, w - 6, h - 10, 22)
+    grad = cairo.LinearGradient(0, 0, 0, h)
+    grad.add_color_stop_rgba(0, 1, 1, 1, 1)
+    grad.add_color_stop_rgba(1, 0.78, 0.78, 0.8, 1)
+    ctx.set_source(grad)
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*rgb(style.OUTLINE))
+    ctx.set_line_width(3)
+    ctx.stroke()
+    rounded_rect(ctx, 14, 8, w - 28, 12, 6)
+    ctx.set_source_rgba(1, 1, 1, 0.6)
+    ctx.fill()
+    return s
+
+
+def panel_skin(w, h):
+    """A framed panel, near white so a window's colour tints it; sliced at 40."""
+    s, ctx = style.surface(w, h)
+    rounded_rect(ctx, 4, 4, w - 8, h - 8, 30)
+    ctx.set_source_rgba(1, 1, 1, 1)
+    ctx.fill_preserve()
+    ctx.set_source_rgba(0.72, 0.66, 0.55, 1)
+    ctx.set_line_width(10)
+    ctx.stroke_preserve()
+    ctx.set_source_rgba(*rgb(style.OUTLINE))
+    ctx.set_line_width(3)
+    ctx.stroke()
+    rounded_rect(ctx, 16, 16, w - 32, h - 32, 20)
+    ctx.set_source_rgba(0.82, 0.78, 0.7, 1)
+    ctx.set_line_width(2)
+    ctx.stroke()
+    return s
+
+
 def build_hud(assets):
     folder = os.path.join(assets, "Texture", "ui")
     style.save(pill(170, 90), os.path.join(folder, "hud_pill_170.png"))
@@ -220,3 +260,5 @@ def build_hud(assets):
     style.save(pill(640, 76), os.path.join(folder, "hud_pill_640.png"))
     style.save(frame_box(548, 48, 10), os.path.join(folder, "hud_boss_frame.png"))
     style.save(toast(600, 90), os.path.join(folder, "toast_bg.png"))
+    style.save(button_skin(96, 72), os.path.join(folder, "button_skin.png"))
+    style.save(panel_skin(128, 128), os.path.join(folder, "panel_skin.png"))

@@ -8,6 +8,7 @@
 #include "framework/EqTexMgr.h"
 #include "framework/LoadingEffect.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/UiFactory.h"
 #include "framework/MainMgr.h"
 #include "framework/ObjMgr.h"
 #include "framework/ResourcesPrefabLoadMgr.h"
@@ -51,6 +52,10 @@ void BuildApplicationObject() {
     // Named children: the Java side sends its callbacks to "MainMgr/SdkMgr".
     GameObject::Create("SdkMgr", app->GetTransform())->AddComponent<SdkMgr>();
     GameObject::Create("AdMgr", app->GetTransform())->AddComponent<AdMgr>();
+
+    // Every button and panel built from here on wears the game's skins (scripts/art/ui.py).
+    platform::UiFactory::SetButtonSkin({platform::Resources::LoadSprite("Texture/ui/button_skin"), {28, 24, 28, 24}});
+    platform::UiFactory::SetPanelSkin({platform::Resources::LoadSprite("Texture/ui/panel_skin"), {40, 40, 40, 40}});
 
     // The window canvas lives here so that a window opened just before a scene switch stays.
     WindowMgr::CreateWindowCanvas(app->GetTransform());

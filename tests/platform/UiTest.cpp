@@ -410,6 +410,31 @@ TEST(ImageFill, FilledMeshesCoverTheirShareOfTheRectangle) {
     EXPECT_NEAR(Image::BuildMesh(r, Image::Type::Simple, M::Radial360, 0, 0.3f, true).Area(), 20000, 1e-3f) << "only filled images fill";
 }
 
+// A sliced frame keeps its corners at the border's size on a large panel, maps them to the
+// sprite's border, and shares a too-small rectangle between the two borders.
+TEST(SlicedImage, CornersKeepTheirSizeAndTheMiddleStretches) {
+    ImageMesh m;
+    const Image::Border b{20, 10, 30, 40};
+    Image::BuildSlicedMesh(m, {0, 0, 400, 300}, b, {100, 100});
+    ASSERT_EQ(m.indices.size(), 9u * 6);
+    EXPECT_NEAR(m.Area(), 400 * 300, 1e-2f) << "the nine parts cover the rectangle once";
+    // The bottom-left corner: 20 x 10 units over u 0..0.2, v 0..0.1.
+    EXPECT_FLOAT_EQ(m.vertices[2].pos.x, 20);
+    EXPECT_FLOAT_EQ(m.vertices[2].pos.y, 10);
+    EXPECT_FLOAT_EQ(m.vertices[2].uv.x, 0.2f);
+    EXPECT_FLOAT_EQ(m.vertices[2].uv.y, 0.1f);
+    // The top-right corner keeps 30 x 40 units at the far end.
+    const MeshVertex& farCorner = m.vertices[8 * 4];
+    EXPECT_FLOAT_EQ(farCorner.pos.x, 370);
+    EXPECT_FLOAT_EQ(farCorner.pos.y, 260);
+    EXPECT_FLOAT_EQ(farCorner.uv.x, 0.7f);
+    EXPECT_FLOAT_EQ(farCorner.uv.y, 0.6f);
+
+    Image::BuildSlicedMesh(m, {0, 0, 25, 300}, b, {100, 100});
+    EXPECT_NEAR(m.Area(), 25 * 300, 1e-2f) << "a narrow rectangle: the borders share its width, no middle column";
+    for (const MeshVertex& v : m.vertices) EXPECT_LE(v.pos.x, 25.0001f);
+}
+
 TEST(RichText, ColourTagsMakeRunsAndMalformedTagsStayText) {
     Color base{1, 1, 1, 1};
     auto runs = ParseRichText("获得<color=#ff0000>100</color>金币<b>!</b>", base);

@@ -24,6 +24,7 @@
 #include "framework/WindowMgr.h"
 #include "home/main/LevelUpWindow.h"
 #include "home/main/MainPageTopBar.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
 
 namespace game::test {
@@ -423,6 +424,23 @@ TEST_F(ResultWindows, TheTopBarPointsFallBackWithoutATopBar) {
     platform::Destroy(bar);
     host.Step();
     EXPECT_EQ(MainPageTopBar::instance, nullptr);
+}
+
+// A picture of the win window over its battle, written where RESULT_PICTURE says
+// (`RESULT_PICTURE=$PWD/docs/win.png ./build/tests/results_tests --gtest_filter=*Picture*`).
+TEST_F(ResultWindows, APictureOfTheWinWindow) {
+    auto rs = platform::RenderSystem::CreateOffscreen();
+    if (!rs) GTEST_SKIP() << "no software renderer";
+    StartAndGoHome();
+    PrepareSaveWithoutLevelUp();  // the win window alone, without the level-up over it
+    WinAndOpenWinWindow(LevelSvr::instance().GetCurLevelConfig());
+    host.RunSeconds(2.5);
+    const char* env = std::getenv("RESULT_PICTURE");
+    const std::string file = env && *env ? std::string(env)
+                                         : (std::filesystem::temp_directory_path() / ("win-" + std::to_string(::getpid()) + ".png")).string();
+    ASSERT_TRUE(rs->SaveScreenshot(host.GetEngine(), file));
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+    if (!env || !*env) std::filesystem::remove(file);
 }
 
 }  // namespace

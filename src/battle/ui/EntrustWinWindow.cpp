@@ -112,7 +112,7 @@ GameObject* BuildEntrustResultPanel(GameObject& root, const std::string& title, 
     root.GetRectTransform()->Stretch();
     UiFactory::AddImage(UiFactory::FullScreen(&root, "bg"), "", {0, 0, 0, 0.6f});
     GameObject* body = UiFactory::Node(&root, "body", {0, 0}, {640, 820});
-    UiFactory::AddImage(body, "", kPanel);
+    UiFactory::AddPanel(body, kPanel);
     UiFactory::AddText(UiFactory::Node(body, "title", {0, 350}, {560, 80}), title, 48, titleColor);
     GameObject* headGo = UiFactory::Node(body, "monsterHeadImg", {-170, 180}, {180, 180});
     head = UiFactory::AddImage(headGo, "", {0.85f, 0.8f, 0.7f, 1});

@@ -85,7 +85,7 @@ void BuildLoseWindow(GameObject& root) {
     root.GetRectTransform()->Stretch();
     UiFactory::AddImage(UiFactory::FullScreen(&root, "bg"), "", {0, 0, 0, 0.7f});
     GameObject* body = UiFactory::Node(&root, "body", {0, 0}, {640, 760});
-    UiFactory::AddImage(body, "", {0.9f, 0.9f, 0.92f, 1});
+    UiFactory::AddPanel(body, {0.9f, 0.9f, 0.92f, 1});
     auto* w = root.AddComponent<LoseWindow>();
     w->body = body->GetTransform();
     UiFactory::AddText(UiFactory::Node(body, "title", {0, 300}, {400, 90}), "失败", 64, {0.55f, 0.2f, 0.2f, 1});

@@ -63,7 +63,7 @@ void BuildTemplate(GameObject& root) {
     root.GetRectTransform()->Stretch();
     UiFactory::AddImage(UiFactory::FullScreen(&root, "bg"), "", {0, 0, 0, 0.6f});
     GameObject* body = UiFactory::Node(&root, "body", {0, 0}, {560, 640});
-    UiFactory::AddImage(body, "", {0.98f, 0.95f, 0.88f, 1});
+    UiFactory::AddPanel(body, {0.98f, 0.95f, 0.88f, 1});
     UiFactory::AddText(UiFactory::Node(body, "title", {0, 240}, {500, 80}), "暂停", 44, {0.35f, 0.22f, 0.1f, 1});
     auto* w = root.AddComponent<PauseWindow>();
     w->body = body->GetTransform();

@@ -77,7 +77,7 @@ void BuildTemplate(GameObject& root) {
     root.GetRectTransform()->Stretch();
     UiFactory::AddImage(UiFactory::FullScreen(&root, "bg"), "", {0, 0, 0, 0.6f});
     GameObject* body = UiFactory::Node(&root, "body", {0, 0}, {660, 760});
-    UiFactory::AddImage(body, "", {0.98f, 0.95f, 0.88f, 1});
+    UiFactory::AddPanel(body, {0.98f, 0.95f, 0.88f, 1});
     auto* w = root.AddComponent<RestraintWindow>();
     w->body = body->GetTransform();
     const Color ink{0.3f, 0.2f, 0.12f, 1};

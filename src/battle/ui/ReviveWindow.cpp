@@ -118,7 +118,7 @@ void BuildReviveWindow(GameObject& root) {
     root.GetRectTransform()->Stretch();
     UiFactory::AddImage(UiFactory::FullScreen(&root, "bg"), "", {0, 0, 0, 0.7f});
     GameObject* body = UiFactory::Node(&root, "body", {0, 0}, {620, 760});
-    UiFactory::AddImage(body, "", {0.98f, 0.95f, 0.88f, 1});
+    UiFactory::AddPanel(body, {0.98f, 0.95f, 0.88f, 1});
     auto* w = root.AddComponent<ReviveWindow>();
     w->body = body->GetTransform();
     const Color ink{0.35f, 0.22f, 0.1f, 1};

@@ -230,7 +230,7 @@ void BuildWinWindow(GameObject& root) {
     GameObject* light = UiFactory::Node(body, "bgLight", {0, 380}, {260, 260});
     UiFactory::AddImage(light, "", {1, 0.9f, 0.45f, 0.2f})->raycastTarget = false;
     w->bgLightTs = light->GetTransform();
-    UiFactory::AddImage(UiFactory::Node(body, "panel", {0, -40}, {660, 800}), "", kPanel);
+    UiFactory::AddPanel(UiFactory::Node(body, "panel", {0, -40}, {660, 800}), kPanel);
     UiFactory::AddText(UiFactory::Node(body, "title", {0, 330}, {400, 90}), "胜利", 64, {1, 0.85f, 0.3f, 1});
 
     w->levelText = UiFactory::AddText(UiFactory::Node(body, "levelText", {-230, 200}, {140, 50}), "Lv.1", 34, kInk);

@@ -60,7 +60,7 @@ T* BuildConfirm(GameObject& root, const std::string& tip) {
     root.GetRectTransform()->Stretch();
     UiFactory::AddImage(UiFactory::FullScreen(&root, "bg"), "", {0, 0, 0, 0.6f});
     GameObject* body = UiFactory::Node(&root, "body", {0, 0}, {620, 420});
-    UiFactory::AddImage(body, "", {0.98f, 0.95f, 0.88f, 1});
+    UiFactory::AddPanel(body, {0.98f, 0.95f, 0.88f, 1});
     UiFactory::AddText(UiFactory::Node(body, "title", {0, 160}, {560, 60}), "提示", 36, {0.35f, 0.22f, 0.1f, 1});
     auto* w = root.AddComponent<T>();
     w->body = body->GetTransform();

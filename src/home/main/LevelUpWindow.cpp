@@ -153,7 +153,7 @@ void BuildLevelUpWindow(GameObject& root) {
     GameObject* light = UiFactory::Node(body, "levelUpBgLightImg", {0, 380}, {240, 240});
     w->levelUpBgLightImg = UiFactory::AddImage(light, "", {1, 0.9f, 0.45f, 0.2f});
     w->levelUpBgLightImg->raycastTarget = false;
-    UiFactory::AddImage(UiFactory::Node(body, "panel", {0, -50}, {640, 720}), "", kPanel);
+    UiFactory::AddPanel(UiFactory::Node(body, "panel", {0, -50}, {640, 720}), kPanel);
     UiFactory::AddText(UiFactory::Node(body, "title", {0, 370}, {400, 70}), "等级提升", 48, {1, 0.85f, 0.3f, 1});
     UiFactory::AddText(UiFactory::Node(body, "levelLabel", {-40, 260}, {120, 70}), "Lv.", 44, kInk);
     w->levelText = UiFactory::AddText(UiFactory::Node(body, "levelText", {50, 260}, {120, 70}), "1", 52, kInk);
@@ -165,7 +165,7 @@ void BuildLevelUpWindow(GameObject& root) {
                "eachMinGetOre");
 
     UiFactory::AddText(UiFactory::Node(body, "diamondLabel", {-90, -80}, {200, 56}), "钻石奖励", 32, kInk);
-    UiFactory::AddImage(UiFactory::Node(body, "diamondIcon", {40, -80}, {50, 50}), "", {0.4f, 0.75f, 1, 1})->raycastTarget = false;
+    UiFactory::AddImage(UiFactory::Node(body, "diamondIcon", {40, -80}, {50, 50}), "Texture/item_icon/diamond")->raycastTarget = false;
     w->getDiamondNumText = UiFactory::AddText(UiFactory::Node(body, "getDiamondNumText", {130, -80}, {140, 56}), "0", 36, kInk);
 
     w->adBtn = UiFactory::MakeButton(body->GetTransform(), "adBtn", "看广告 5倍领取", {0, -220}, {360, 90}, "", {0.3f, 0.65f, 0.95f, 1});

@@ -44,7 +44,34 @@ void Image::BuildMesh(ImageMesh& out) const {
             r.height = h;
         }
     }
+    if (type == Type::Sliced && sprite && sprite->width > 0 && sprite->height > 0) {
+        BuildSlicedMesh(out, r, border, {static_cast<float>(sprite->width), static_cast<float>(sprite->height)});
+        return;
+    }
     BuildMesh(out, r, type, fillMethod, fillOrigin, fillAmount, fillClockwise);
+}
+
+void Image::BuildSlicedMesh(ImageMesh& m, Rect r, Border b, Vec2 size) {
+    m.vertices.clear();
+    m.indices.clear();
+    if (r.width <= 0 || r.height <= 0 || size.x <= 0 || size.y <= 0) return;
+    // Node-space cuts: a rectangle narrower than both borders shares its width between them.
+    const float kx = std::min(1.0f, r.width / std::max(b.left + b.right, 1e-6f));
+    const float ky = std::min(1.0f, r.height / std::max(b.bottom + b.top, 1e-6f));
+    const float xs[4] = {r.x, r.x + b.left * kx, r.x + r.width - b.right * kx, r.x + r.width};
+    const float ys[4] = {r.y, r.y + b.bottom * ky, r.y + r.height - b.top * ky, r.y + r.height};
+    const float us[4] = {0, b.left / size.x, 1 - b.right / size.x, 1};
+    const float vs[4] = {0, b.bottom / size.y, 1 - b.top / size.y, 1};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            const int base = static_cast<int>(m.vertices.size());
+            m.vertices.push_back({{xs[i], ys[j]}, {us[i], vs[j]}});
+            m.vertices.push_back({{xs[i], ys[j + 1]}, {us[i], vs[j + 1]}});
+            m.vertices.push_back({{xs[i + 1], ys[j + 1]}, {us[i + 1], vs[j + 1]}});
+            m.vertices.push_back({{xs[i + 1], ys[j]}, {us[i + 1], vs[j]}});
+            for (int k : {0, 1, 2, 0, 2, 3}) m.indices.push_back(base + k);
+        }
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 // A sprite (or a plain colour) filling a node's rectangle, optionally filled only in part:
-// horizontally, vertically or radially, by fillAmount from 0 to 1.
+// horizontally, vertically or radially, by fillAmount from 0 to 1. A sliced image keeps its
+// sprite's border (in sprite pixels, one canvas unit each) at its size and stretches the middle,
+// so one framed picture serves panels of any size.
 #include <memory>
 #include <vector>
 
@@ -38,6 +40,10 @@ public:
     float fillAmount = 1;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    // Sliced only: the sprite's border in its pixels: left, bottom, right, top.
+    struct Border {
+        float left = 0, bottom = 0, right = 0, top = 0;
+    } border;
 
     // Sizes the node to the sprite's pixels (one canvas unit per pixel).
     void SetNativeSize();
@@ -47,6 +53,9 @@ public:
     // The same into `out`, keeping its buffers: drawing builds every image every frame.
     void BuildMesh(ImageMesh& out) const;
     static void BuildMesh(ImageMesh& out, Rect rect, Type type, FillMethod method, int origin, float amount, bool clockwise);
+    // Nine quads: the corners at the border's size (shrunk together when the rectangle is smaller
+    // than the two borders), the edges and the middle stretched; `sprite` is the sprite's pixel size.
+    static void BuildSlicedMesh(ImageMesh& out, Rect rect, Border border, Vec2 sprite);
 };
 
 }  // namespace platform

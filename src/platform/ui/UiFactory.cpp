@@ -41,10 +41,37 @@ Text* UiFactory::AddText(GameObject* go, std::string text, int fontSize, Color c
     return t;
 }
 
+namespace {
+UiFactory::Skin& ButtonSkin() {
+    static UiFactory::Skin skin;
+    return skin;
+}
+UiFactory::Skin& PanelSkin() {
+    static UiFactory::Skin skin;
+    return skin;
+}
+Image* Skinned(Image* img, const UiFactory::Skin& skin) {
+    img->sprite = skin.sprite;
+    img->type = Image::Type::Sliced;
+    img->border = skin.border;
+    return img;
+}
+}  // namespace
+
+void UiFactory::SetButtonSkin(Skin skin) { ButtonSkin() = std::move(skin); }
+void UiFactory::SetPanelSkin(Skin skin) { PanelSkin() = std::move(skin); }
+
+Image* UiFactory::AddPanel(GameObject* go, Color color) {
+    Image* img = AddImage(go, "", color);
+    if (PanelSkin().sprite) Skinned(img, PanelSkin());
+    return img;
+}
+
 Button* UiFactory::MakeButton(Transform* parent, std::string name, std::string label, Vec2 pos, Vec2 size,
                               const std::string& spritePath, Color color) {
     GameObject* go = Node(parent, std::move(name), pos, size);
-    AddImage(go, spritePath, color);
+    Image* img = AddImage(go, spritePath, color);
+    if (spritePath.empty() && ButtonSkin().sprite) Skinned(img, ButtonSkin());
     auto* btn = go->AddComponent<Button>();
     if (!label.empty()) {
         GameObject* text = FullScreen(go, "Text");
