@@ -347,3 +347,177 @@ TEST_F(SkeletonTest, DrawsThroughTheRendererWithItsColourAlphaAndFlip) {
     EXPECT_EQ(at(375 - 150, 667 + 45), 0xFF000000u) << "faded out";
     Fonts::Shutdown();
 }
+
+namespace {
+
+// The body bobs and turns, the weapon (1.5 units out, for the pixel checks) stretches, fades,
+// swings and squashes; idle keys nothing.
+const char* kMotion = R"({
+  "atlas": "Atlas/hero",
+  "slots": [{"name": "body", "attachment": "body_1"}, {"name": "weapon", "attachment": "sword", "offset": [1.5, 0]}],
+  "animations": {
+    "walk": {"duration": 1, "timelines": {
+      "body": {"offset": [{"time": 0.2, "value": [0, 0]}, {"time": 0.6, "value": [0, 0.4]}],
+               "rotation": [{"time": 0.2, "value": 0}, {"time": 0.6, "value": 40, "curve": "ease"}]},
+      "weapon": {"scale": [{"time": 0, "value": [1, 1]}, {"time": 0.5, "value": [2, 0.5], "curve": "stepped"}]}}},
+    "fade": {"duration": 1, "timelines": {
+      "weapon": {"color": [{"time": 0, "value": [1, 1, 1, 1]}, {"time": 1, "value": [1, 0.5, 0, 0]}]}}},
+    "swing": {"duration": 1, "timelines": {"weapon": {"rotation": [{"time": 0, "value": 45}]}}},
+    "squash": {"duration": 1, "timelines": {"weapon": {"scale": [{"time": 0, "value": [2, 0.5]}]}}},
+    "idle": {"duration": 1}
+  }
+})";
+
+class SkeletonMotionTest : public SkeletonTest {
+protected:
+    void SetUp() override {
+        SkeletonTest::SetUp();
+        src->Add("Spine/motion.skel.json", kMotion);
+        sk->SetSkeletonData("Spine/motion");
+    }
+    const SlotPose& Pose(const char* slot) { return sk->FindSlot(slot)->Pose(); }
+    // Plays `name` from its start and steps one frame of `t` seconds.
+    void PlayTo(const char* name, bool loop, float t) {
+        ASSERT_NE(sk->State().SetAnimation(0, name, loop), nullptr);
+        host.StepWith(t);
+    }
+};
+
+}  // namespace
+
+TEST_F(SkeletonMotionTest, KeysInterpolateLinearlyOrEasedHoldOutsideThemAndWrapWhenLooping) {
+    struct Case {
+        float t;
+        bool loop;
+        float bodyY, bodyTurn, weaponScaleX;
+        const char* what;
+    };
+    // Easing at a quarter of the segment: 3f^2 - 2f^3 = 0.15625 of the way.
+    const Case cases[] = {
+        {0.1f, true, 0, 0, 1, "before the first key the first value holds"},
+        {0.3f, true, 0.1f, 6.25f, 1, "a quarter into the segment: linear and eased"},
+        {0.5f, true, 0.3f, 40 * 0.84375f, 2, "a stepped key takes over at its time"},
+        {0.8f, true, 0.4f, 40, 2, "after the last key the last value holds"},
+        {1.3f, true, 0.1f, 6.25f, 1, "a loop wraps its time"},
+        {1.5f, false, 0.4f, 40, 2, "a finished animation holds its last pose"},
+    };
+    for (const Case& c : cases) {
+        PlayTo("walk", c.loop, c.t);
+        EXPECT_NEAR(Pose("body").offset.y, c.bodyY, 1e-4f) << c.what;
+        EXPECT_NEAR(Pose("body").offset.x, 0, 1e-6f) << c.what;
+        EXPECT_NEAR(Pose("body").rotation, c.bodyTurn, 1e-3f) << c.what;
+        EXPECT_NEAR(Pose("weapon").scale.x, c.weaponScaleX, 1e-6f) << c.what;
+        EXPECT_NEAR(Pose("weapon").scale.y, c.weaponScaleX == 2 ? 0.5f : 1, 1e-6f) << c.what;
+    }
+    EXPECT_EQ(sk->State().GetCurrent(0), nullptr) << "the last case really finished";
+
+    // Offsets add to the slot's own, as drawn.
+    PlayTo("walk", true, 0.8f);
+    std::vector<Vec2> offsets;
+    sk->ForEachDrawPart([&](const SkeletonAnimation::DrawPart& p) { offsets.push_back(p.offset); });
+    EXPECT_EQ(offsets, (std::vector<Vec2>{{0, 0.4f}, {1.5f, 0}}));
+}
+
+TEST_F(SkeletonMotionTest, ANewAnimationReturnsWhatItDoesNotKeyToTheSetupPose) {
+    PlayTo("walk", true, 0.8f);
+    PlayTo("fade", true, 0.5f);
+    EXPECT_EQ(Pose("body").offset, (Vec2{0, 0}));
+    EXPECT_EQ(Pose("body").rotation, 0);
+    EXPECT_EQ(Pose("weapon").scale, (Vec2{1, 1}));
+    EXPECT_NEAR(Pose("weapon").color.g, 0.75f, 1e-5f);
+    EXPECT_NEAR(Pose("weapon").color.a, 0.5f, 1e-5f);
+
+    // Cleared mid-way, the figure keeps where it was; the next animation starts from setup.
+    sk->State().ClearTracks();
+    host.StepWith(0.2f);
+    EXPECT_NEAR(Pose("weapon").color.a, 0.5f, 1e-5f);
+    PlayTo("idle", true, 0.1f);
+    EXPECT_EQ(Pose("weapon").color, Color::White());
+
+    // A slot faded out by its animation draws nothing, yet the box stays away.
+    sk->SetAttachment("body", "");
+    PlayTo("fade", false, 2);
+    int parts = 0;
+    sk->ForEachDrawPart([&](const SkeletonAnimation::DrawPart&) { ++parts; });
+    EXPECT_EQ(parts, 0);
+}
+
+TEST_F(SkeletonMotionTest, SlotsDrawTurnedScaledAndTintedAndMirrorWithTheFigure) {
+    Camera* cam = Camera::CreateMain();
+    cam->SetOrthographicSize(7.5f / cam->Aspect() * 0.5f);  // 100 pixels a unit
+    cam->SetBackgroundColor(Color::Black());
+    auto rs = RenderSystem::CreateOffscreen();
+    ASSERT_NE(rs, nullptr);
+    auto at = [&](int x, int y) {
+        std::vector<uint32_t> px;
+        int w = 0, h = 0;
+        rs->Draw(host.GetEngine());
+        EXPECT_TRUE(rs->ReadPixels(px, w, h));
+        return px[static_cast<size_t>(h - 1 - y) * w + x] | 0xFF000000u;
+    };
+    // Only the sword (0.4 x 1.2, centred 1.5 units right of the object), red. Samples keep clear
+    // of its label.
+    sk->SetAttachment("body", "");
+    sk->color = {1, 0, 0, 1};
+    const int cx = 375 + 150, cy = 667;
+    EXPECT_EQ(at(cx, cy + 45), 0xFFFF0000u);
+
+    // Half a unit up its axis turned 45 degrees counter-clockwise; its mirror is clear of it.
+    sk->State().SetAnimation(0, "swing", true);
+    EXPECT_EQ(at(cx - 35, cy + 35), 0xFFFF0000u) << "drawn at once, without an Update";
+    EXPECT_EQ(at(cx + 35, cy + 35), 0xFF000000u);
+    EXPECT_EQ(at(cx, cy + 45), 0xFF000000u);
+    go->GetTransform()->SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(at(750 - (cx - 35), cy + 35), 0xFFFF0000u) << "a flipped figure mirrors the turn";
+    EXPECT_EQ(at(750 - (cx + 35), cy + 35), 0xFF000000u);
+    go->GetTransform()->SetLocalScale({1, 1, 1});
+
+    // Twice as wide, half as tall, about its offset point.
+    sk->State().SetAnimation(0, "squash", true);
+    EXPECT_EQ(at(cx + 35, cy + 22), 0xFFFF0000u);
+    EXPECT_EQ(at(cx, cy + 45), 0xFF000000u);
+
+    // The slot's colour key and the figure's own fade multiply: a quarter of (1, 0.75, 0.5).
+    PlayTo("fade", true, 0.5f);
+    sk->color = {1, 1, 1, 0.5f};
+    uint32_t p = at(cx, cy + 45);
+    EXPECT_NEAR(static_cast<int>((p >> 16) & 0xFF), 64, 2);
+    EXPECT_NEAR(static_cast<int>((p >> 8) & 0xFF), 48, 2);
+    EXPECT_NEAR(static_cast<int>(p & 0xFF), 32, 2);
+    sk->color.a = 0;
+    EXPECT_EQ(at(cx, cy + 45), 0xFF000000u) << "the whole figure fades out over the key";
+    Fonts::Shutdown();
+}
+
+TEST_F(SkeletonMotionTest, BadTimelinesAreReportedOnceAndLeftOut) {
+    src->Add("Spine/bad.skel.json", R"({
+      "atlas": "Atlas/hero",
+      "slots": [{"name": "body", "attachment": "body_1"}, {"name": "weapon", "attachment": "sword"}],
+      "animations": {
+        "walk": {"duration": 1, "timelines": {
+          "cape": {"offset": [{"time": 0, "value": [1, 1]}]},
+          "body": {"rotation": [{"time": 0.5, "value": 10}, {"time": 0.2, "value": 20}],
+                   "offset": [{"time": 0, "value": [1, 2, 3]}],
+                   "color": [{"time": 0, "value": [1, 1, "x", 1]}],
+                   "scale": [{"time": 0, "value": [2, 2]}]},
+          "weapon": {"rotation": [{"time": 0, "value": 5, "curve": "bouncy"}], "spin": []}}},
+        "run": {"duration": 1, "timelines": []}
+      }
+    })");
+    for (int i = 0; i < 2; ++i) {
+        sk->SetSkeletonData("Spine/bad");
+        ASSERT_FALSE(sk->Data()->IsPlaceholder());
+        PlayTo("walk", true, 0.3f);
+        PlayTo("run", true, 0.3f);
+        PlayTo("walk", true, 0.3f);
+    }
+    for (const char* what : {"\"cape\"", "rotation has keys out of time order", "offset has a value that is not 2 numbers",
+                             "color has a value that is not 4 numbers", "unknown curve", "\"spin\"", "\"run\": timelines"})
+        EXPECT_EQ(log.Count(LogLevel::Error, what), 1) << what;
+    EXPECT_EQ(log.Count(LogLevel::Error, "Spine/bad.skel.json"), 7);
+    // What was good still plays.
+    EXPECT_EQ(Pose("body").scale, (Vec2{2, 2}));
+    EXPECT_EQ(Pose("body").rotation, 0);
+    EXPECT_EQ(Pose("body").offset, (Vec2{0, 0}));
+    EXPECT_EQ(Pose("weapon").rotation, 0);
+}

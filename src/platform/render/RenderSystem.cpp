@@ -357,21 +357,29 @@ struct RenderSystem::Impl {
         DrawLayout(l, rect, TextAnchor::UpperLeft, tm.fontSize, 1, tm.color.a, toScreen, scale, tm.GetComponent<Outline>());
     }
 
-    // Skeletons draw their parts through the sprite path: each part a quad at its offset.
-    std::vector<Vec2> skScreen, skUv;
+    // Skeletons draw their parts through the sprite path: each part a quad about its offset,
+    // turned and scaled in the skeleton's own space, so a flipped transform mirrors the turn too.
+    std::vector<Vec2> skScreen;
     void DrawSkeleton(SkeletonAnimation& sk, const Camera& cam) {
         const Transform* t = sk.GetTransform();
         sk.ForEachDrawPart([&](const SkeletonAnimation::DrawPart& p) {
             const Sprite* s = p.sprite;
             Vec2 size = s->WorldSize();
-            float x0 = p.offset.x - s->pivot.x * size.x, y0 = p.offset.y - s->pivot.y * size.y;
-            skScreen.clear();
-            skUv.clear();
-            for (auto [u, v] : {std::pair{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}}) {
-                skScreen.push_back(cam.WorldToScreenPoint(t->TransformPoint({x0 + u * size.x, y0 + v * size.y, 0})));
-                skUv.push_back({u, v});
+            size = {size.x * p.scale.x, size.y * p.scale.y};
+            float x0 = -s->pivot.x * size.x, y0 = -s->pivot.y * size.y;
+            float c = 1, sn = 0;
+            if (p.rotation != 0) {
+                float rad = p.rotation * 3.14159265f / 180;
+                c = std::cos(rad);
+                sn = std::sin(rad);
             }
-            Mesh(s, skScreen, skUv, quadIdx, Mul(p.color, sk.color));
+            skScreen.clear();
+            for (const Vec2& q : quadUv) {
+                float x = x0 + q.x * size.x, y = y0 + q.y * size.y;
+                Vec3 local{p.offset.x + x * c - y * sn, p.offset.y + x * sn + y * c, 0};
+                skScreen.push_back(cam.WorldToScreenPoint(t->TransformPoint(local)));
+            }
+            Mesh(s, skScreen, quadUv, quadIdx, Mul(p.color, sk.color));
         });
     }
 

@@ -126,6 +126,10 @@ void AnimationState::FireEnd(TrackEntry* e) {
 
 // The entry is already off its track; End fires, then it is recycled.
 void AnimationState::EndEntry(TrackEntry* e) {
+    if (e->track_ == 0) {
+        endedAnimation_ = e->animation_;
+        endedTime_ = e->AnimationTime();
+    }
     ++depth_;
     FireEnd(e);
     Free(e);
@@ -191,6 +195,8 @@ void AnimationState::ClearTracks() {
 }
 
 void AnimationState::Dispose() {
+    endedAnimation_ = nullptr;
+    endedTime_ = 0;
     for (TrackEntry*& e : tracks_) {
         if (!e) continue;
         FreeQueue(e);

@@ -95,6 +95,11 @@ public:
     // Drops every entry without callbacks (the owner is going away).
     void Dispose();
 
+    // Track 0's entry that ended last: its animation (null after SetData or Dispose) and its
+    // animation time when it ended. A skeleton holds that pose while the track is empty.
+    const AnimationData* EndedAnimation() const { return endedAnimation_; }
+    float EndedTime() const { return endedTime_; }
+
 private:
     const AnimationData* Find(std::string_view name, int track) const;
     TrackEntry* NewEntry(int track, const AnimationData* a, bool loop);
@@ -118,6 +123,8 @@ private:
     std::vector<TrackEntry*> free_;
     std::vector<TrackEntry*> retired_;  // ended while a callback ran; recycled once none runs
     int depth_ = 0;                     // callbacks (or updates) running
+    const AnimationData* endedAnimation_ = nullptr;
+    float endedTime_ = 0;
     uint64_t nextSerial_ = 1;
 };
 

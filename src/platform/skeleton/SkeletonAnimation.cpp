@@ -27,6 +27,7 @@ void SkeletonAnimation::SetSkeletonData(const std::string& path) {
     }
     skin_.clear();
     boxFor_ = nullptr;
+    posed_ = nullptr;
     box_.label.clear();
     SetSlotsToSetupPose();
 }
@@ -69,10 +70,35 @@ void SkeletonAnimation::SetSlotsToSetupPose() {
     for (Slot& s : slots_) {
         s.color = Color::White();
         s.offset = s.data_->offset;
+        s.pose_ = {};
         const std::string* name = &s.data_->attachment;
         if (skin)
             if (auto it = skin->attachments.find(s.Name()); it != skin->attachments.end()) name = &it->second;
         Attach(s, *name);
+    }
+    posed_ = nullptr;
+}
+
+void SkeletonAnimation::ApplyPose() {
+    const TrackEntry* e = state_.GetCurrent(0);
+    const AnimationData* a = e ? e->Animation() : state_.EndedAnimation();
+    float t = e ? e->AnimationTime() : state_.EndedTime();
+    if (a == posed_ && (!a || a->timelines.empty() || t == posedTime_)) return;
+    if (a != posed_) {
+        // Only slots the old animation keyed can be off their setup pose.
+        if (posed_)
+            for (const SlotTimeline& tl : posed_->timelines) slots_[tl.slot].pose_ = {};
+        posed_ = a;
+    }
+    posedTime_ = t;
+    if (!a) return;
+    for (const SlotTimeline& tl : a->timelines) {
+        SlotPose& p = slots_[tl.slot].pose_;
+        float v[4];
+        if (SampleKeys(tl.offset, t, 2, v)) p.offset = {v[0], v[1]};
+        if (SampleKeys(tl.rotation, t, 1, v)) p.rotation = v[0];
+        if (SampleKeys(tl.scale, t, 2, v)) p.scale = {v[0], v[1]};
+        if (SampleKeys(tl.color, t, 4, v)) p.color = {v[0], v[1], v[2], v[3]};
     }
 }
 
@@ -125,7 +151,10 @@ const Sprite& SkeletonAnimation::PlaceholderBox() {
     return box_;
 }
 
-void SkeletonAnimation::Update() { state_.Update(Time::DeltaTime() * timeScale); }
+void SkeletonAnimation::Update() {
+    state_.Update(Time::DeltaTime() * timeScale);
+    ApplyPose();
+}
 
 void SkeletonAnimation::OnDestroy() { state_.Dispose(); }
 

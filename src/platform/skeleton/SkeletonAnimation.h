@@ -9,6 +9,9 @@
 // Look: flipping is a negative scale x on the transform; sorting like any renderer. It draws
 // the pictures of its visible slots in slot order or, when none has one, a coloured box
 // labelled with the current animation's name.
+// Motion: the animation of track 0's current entry poses the slots from its timelines (after
+// each Update and before drawing); an empty track keeps the pose its last entry ended in, and a
+// new animation returns the slots it does not key to their setup pose.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +23,14 @@
 
 namespace platform {
 
+// What the animation adds to a slot; the identity where it keys nothing.
+struct SlotPose {
+    Vec2 offset;                    // added to the slot's offset
+    float rotation = 0;             // degrees, counter-clockwise, about the slot's offset point
+    Vec2 scale{1, 1};               // of the picture, about that point
+    Color color = Color::White();   // multiplies the slot's colour
+};
+
 class Slot {
 public:
     const SlotData& Data() const { return *data_; }
@@ -30,10 +41,12 @@ public:
     Color color = Color::White();
     Vec2 offset;
     bool Visible() const { return attachment_ && color.a > 0; }
+    const SlotPose& Pose() const { return pose_; }
 
 private:
     friend class SkeletonAnimation;
     const SlotData* data_ = nullptr;
+    SlotPose pose_;
     std::string attachmentName_;
     std::shared_ptr<const Sprite> attachment_;
 };
@@ -54,8 +67,11 @@ public:
     // Unknown skin: warning, unchanged. Slots the skin names take its attachments.
     bool SetSkin(std::string_view name);
     const std::string& SkinName() const { return skin_; }
-    // Every slot back to its setup attachment (the current skin's, else the slot's own).
+    // Every slot back to its setup attachment (the current skin's, else the slot's own), colour
+    // and offset; the animation poses them again on the next Update or draw.
     void SetSlotsToSetupPose();
+    // Poses the slots from track 0 now; cheap when nothing changed since the last time.
+    void ApplyPose();
     // Null when unknown; valid until the next SetSkeletonData.
     Slot* FindSlot(std::string_view name);
     const std::vector<Slot>& Slots() const { return slots_; }
@@ -69,19 +85,27 @@ public:
     Color GetColor() const override { return color; }
     void SetColor(Color c) override { color = c; }
 
-    // What the renderer draws: a picture at an offset (world units, before the transform).
+    // What the renderer draws: a picture with its pivot at an offset (world units, before the
+    // transform), turned and scaled about that point. The colour is the slot's, not yet the
+    // skeleton's.
     struct DrawPart {
         const Sprite* sprite;
         Vec2 offset;
         Color color;
+        float rotation = 0;  // degrees, counter-clockwise
+        Vec2 scale{1, 1};
     };
     template <class F>
     void ForEachDrawPart(F&& fn) {
+        ApplyPose();
         bool any = false;
         for (const Slot& s : slots_) {
             if (!s.Visible()) continue;
-            fn(DrawPart{s.attachment_.get(), s.offset, s.color});
-            any = true;
+            any = true;  // a slot faded out by its animation still keeps the box away
+            const SlotPose& p = s.pose_;
+            Color c{s.color.r * p.color.r, s.color.g * p.color.g, s.color.b * p.color.b, s.color.a * p.color.a};
+            if (c.a <= 0) continue;
+            fn(DrawPart{s.attachment_.get(), s.offset + p.offset, c, p.rotation, p.scale});
         }
         if (!any) fn(DrawPart{&PlaceholderBox(), {0, 0}, Color::White()});
     }
@@ -102,6 +126,8 @@ private:
     std::string skin_;
     Sprite box_;
     const AnimationData* boxFor_ = nullptr;
+    const AnimationData* posed_ = nullptr;  // what the slots' poses come from
+    float posedTime_ = 0;
 };
 
 }  // namespace platform

@@ -6,12 +6,24 @@
 //     "scale": 0.01,                               optional: world units per pixel of its pictures
 //     "slots": [{"name": "weapon", "attachment": "sword", "offset": [0.3, 0.6]}, ...],
 //     "skins": {"armour_2": {"body": "body_2"}, ...},      skin -> slot -> attachment name
-//     "animations": {"attack": {"duration": 0.8, "events": [{"name": "hit", "time": 0.4}]}, ...}
+//     "animations": {"attack": {"duration": 0.8, "events": [{"name": "hit", "time": 0.4}],
+//                    "timelines": {"weapon": {
+//                      "offset":   [{"time": 0, "value": [0, 0]}, {"time": 0.4, "value": [0.2, 0], "curve": "ease"}],
+//                      "rotation": [{"time": 0, "value": 0}, ...],
+//                      "scale":    [{"time": 0, "value": [1, 1]}, ...],
+//                      "color":    [{"time": 0, "value": [1, 1, 1, 1]}, ...]}}}, ...}
 //   }
 //
 // There are no bones: slots are drawn in their listed order at their offset (world units).
+// Timelines key a slot's motion over the animation: offset is added to the slot's offset,
+// rotation (degrees, counter-clockwise) and scale act about that offset point, colour multiplies
+// the slot's and the skeleton's colour. Every channel is optional; its keys are sorted by time and
+// a key's "curve" ("linear" by default, "ease" in-out, "stepped") shapes the segment ending at it.
+// Before the first key the first value holds, after the last the last. A timeline naming no slot,
+// with keys out of order or values of the wrong length is reported once and left out.
 // A missing or unreadable file gives a placeholder skeleton (one warning per path) that takes
 // any animation name, with a duration of 1 s and no events, so the game still runs.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,11 +41,29 @@ struct EventData {
     float time = 0;  // seconds from the start of the animation
 };
 
+enum class Curve : uint8_t { Linear, Ease, Stepped };
+
+// One key of a channel: up to four numbers (rotation 1, offset and scale 2, colour 4).
+struct Keyframe {
+    float time = 0;
+    float value[4] = {};
+    Curve curve = Curve::Linear;  // of the segment that ends here
+};
+
+struct SlotTimeline {
+    int slot = -1;  // index into the skeleton's slots, resolved when read
+    std::vector<Keyframe> offset, rotation, scale, color;
+};
+
 struct AnimationData {
     std::string name;
     float duration = 0;
     std::vector<EventData> events;  // sorted by time
+    std::vector<SlotTimeline> timelines;
 };
+
+// A channel's value at `time` (seconds into the animation) into out[0..n); false without keys.
+bool SampleKeys(const std::vector<Keyframe>& keys, float time, int n, float* out);
 
 struct SlotData {
     std::string name;
