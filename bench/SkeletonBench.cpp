@@ -8,7 +8,6 @@
 #include <string>
 
 #include "AllocCounter.h"
-
 #include "platform/core/Log.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/RenderSystem.h"
@@ -32,8 +31,8 @@ std::string Skeleton(bool keyed) {
     std::string slots, timelines;
     for (int i = 0; i < kSlots; ++i) {
         std::string n = "part" + std::to_string(i);
-        slots += (i ? "," : "") + std::string(R"({"name": ")") + n + R"(", "attachment": ")" + n + R"(", "offset": [0, )" +
-                 std::to_string(i * 0.2) + "]}";
+        slots += (i ? "," : "") + std::string(R"({"name": ")") + n + R"(", "attachment": ")" + n +
+                 R"(", "offset": [0, )" + std::to_string(i * 0.2) + "]}";
         timelines += (i ? "," : "") + std::string("\"") + n + R"(": {
           "offset": [{"time": 0, "value": [0, 0]}, {"time": 0.2, "value": [0.1, 0.05], "curve": "ease"}, {"time": 0.4, "value": [0, 0.1]}, {"time": 0.72, "value": [0, 0]}],
           "rotation": [{"time": 0, "value": 0}, {"time": 0.36, "value": 20, "curve": "ease"}, {"time": 0.72, "value": 0, "curve": "ease"}],
@@ -51,8 +50,10 @@ struct Scene {
     explicit Scene(bool keyed) {
         Log::SetStderrEnabled(false);
         std::string regions;
-        for (int i = 0; i < kSlots; ++i) regions += (i ? "," : "") + std::string("\"part") + std::to_string(i) + R"(": [0, 0, 60, 40])";
-        src->Add("Spine/figure.skel.json", Skeleton(keyed)).Add("Atlas/figure.atlas.json", R"({"image": "", "regions": {)" + regions + "}}");
+        for (int i = 0; i < kSlots; ++i)
+            regions += (i ? "," : "") + std::string("\"part") + std::to_string(i) + R"(": [0, 0, 60, 40])";
+        src->Add("Spine/figure.skel.json", Skeleton(keyed))
+            .Add("Atlas/figure.atlas.json", R"({"image": "", "regions": {)" + regions + "}}");
         Resources::SetSource(src);
         for (int i = 0; i < kFigures; ++i) {
             auto* sk = GameObject::Create("figure" + std::to_string(i))->AddComponent<SkeletonAnimation>();
@@ -71,7 +72,8 @@ void BM_SkeletonFrame(benchmark::State& state) {
     Scene scene(state.range(0) != 0);
     for (int i = 0; i < 30; ++i) scene.engine.Step(kFrame);
     auto data = SkeletonData::Load("Spine/figure");
-    if (data->IsPlaceholder() || data->FindAnimation("walk")->timelines.size() != (state.range(0) ? kSlots : 0u)) state.SkipWithError("the walk is not keyed as meant");
+    if (data->IsPlaceholder() || data->FindAnimation("walk")->timelines.size() != (state.range(0) ? kSlots : 0u))
+        state.SkipWithError("the walk is not keyed as meant");
     BENCH_COUNT_ALLOCS(state, { scene.engine.Step(kFrame); });
 }
 BENCHMARK(BM_SkeletonFrame)->ArgName("keyed")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

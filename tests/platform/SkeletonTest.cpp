@@ -511,8 +511,9 @@ TEST_F(SkeletonMotionTest, BadTimelinesAreReportedOnceAndLeftOut) {
         PlayTo("run", true, 0.3f);
         PlayTo("walk", true, 0.3f);
     }
-    for (const char* what : {"\"cape\"", "rotation has keys out of time order", "offset has a value that is not 2 numbers",
-                             "color has a value that is not 4 numbers", "unknown curve", "\"spin\"", "\"run\": timelines"})
+    for (const char* what :
+         {"\"cape\"", "rotation has keys out of time order", "offset has a value that is not 2 numbers",
+          "color has a value that is not 4 numbers", "unknown curve", "\"spin\"", "\"run\": timelines"})
         EXPECT_EQ(log.Count(LogLevel::Error, what), 1) << what;
     EXPECT_EQ(log.Count(LogLevel::Error, "Spine/bad.skel.json"), 7);
     // What was good still plays.

@@ -25,10 +25,10 @@ namespace platform {
 
 // What the animation adds to a slot; the identity where it keys nothing.
 struct SlotPose {
-    Vec2 offset;                    // added to the slot's offset
-    float rotation = 0;             // degrees, counter-clockwise, about the slot's offset point
-    Vec2 scale{1, 1};               // of the picture, about that point
-    Color color = Color::White();   // multiplies the slot's colour
+    Vec2 offset;                   // added to the slot's offset
+    float rotation = 0;            // degrees, counter-clockwise, about the slot's offset point
+    Vec2 scale{1, 1};              // of the picture, about that point
+    Color color = Color::White();  // multiplies the slot's colour
 };
 
 class Slot {

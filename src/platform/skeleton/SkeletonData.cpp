@@ -49,7 +49,8 @@ std::string ReadKeys(const nlohmann::json& list, int n, std::vector<Keyframe>& o
         if (n == 1 && v->is_number()) {
             key.value[0] = v->get<float>();
         } else {
-            if (!v->is_array() || v->size() != static_cast<size_t>(n)) return "has a value that is not " + std::to_string(n) + " numbers";
+            if (!v->is_array() || v->size() != static_cast<size_t>(n))
+                return "has a value that is not " + std::to_string(n) + " numbers";
             for (int i = 0; i < n; ++i) {
                 if (!(*v)[i].is_number()) return "has a value that is not " + std::to_string(n) + " numbers";
                 key.value[i] = (*v)[i].get<float>();
@@ -57,10 +58,14 @@ std::string ReadKeys(const nlohmann::json& list, int n, std::vector<Keyframe>& o
         }
         if (auto c = k.find("curve"); c != k.end()) {
             std::string curve = c->is_string() ? c->get<std::string>() : std::string();
-            if (curve == "linear") key.curve = Curve::Linear;
-            else if (curve == "ease") key.curve = Curve::Ease;
-            else if (curve == "stepped") key.curve = Curve::Stepped;
-            else return "has an unknown curve";
+            if (curve == "linear")
+                key.curve = Curve::Linear;
+            else if (curve == "ease")
+                key.curve = Curve::Ease;
+            else if (curve == "stepped")
+                key.curve = Curve::Stepped;
+            else
+                return "has an unknown curve";
         }
         out.push_back(key);
     }
@@ -89,8 +94,11 @@ void ReadTimelines(const SkeletonData& d, const nlohmann::json& body, AnimationD
             continue;
         }
         for (const auto& [channel, keys] : channels.items()) {
-            std::vector<Keyframe>* into = channel == "offset" ? &tl.offset : channel == "rotation" ? &tl.rotation
-                                        : channel == "scale"  ? &tl.scale  : channel == "color"    ? &tl.color : nullptr;
+            std::vector<Keyframe>* into = channel == "offset"     ? &tl.offset
+                                          : channel == "rotation" ? &tl.rotation
+                                          : channel == "scale"    ? &tl.scale
+                                          : channel == "color"    ? &tl.color
+                                                                  : nullptr;
             if (!into) {
                 Log::Error(at + ": unknown channel \"" + channel + "\"; left out");
                 continue;
@@ -101,7 +109,8 @@ void ReadTimelines(const SkeletonData& d, const nlohmann::json& body, AnimationD
                 Log::Error(at + ": " + channel + " " + why + "; left out");
             }
         }
-        if (!tl.offset.empty() || !tl.rotation.empty() || !tl.scale.empty() || !tl.color.empty()) a.timelines.push_back(std::move(tl));
+        if (!tl.offset.empty() || !tl.rotation.empty() || !tl.scale.empty() || !tl.color.empty())
+            a.timelines.push_back(std::move(tl));
     }
 }
 
@@ -119,8 +128,10 @@ bool SampleKeys(const std::vector<Keyframe>& keys, float time, int n, float* out
     const Keyframe& b = *next;
     const Keyframe& a = *(next - 1);
     float f = (time - a.time) / (b.time - a.time);
-    if (b.curve == Curve::Ease) f = f * f * (3 - 2 * f);
-    else if (b.curve == Curve::Stepped) f = 0;
+    if (b.curve == Curve::Ease)
+        f = f * f * (3 - 2 * f);
+    else if (b.curve == Curve::Stepped)
+        f = 0;
     for (int i = 0; i < n; ++i) out[i] = a.value[i] + (b.value[i] - a.value[i]) * f;
     return true;
 }
@@ -203,7 +214,8 @@ const AnimationData* SkeletonData::FindAnimation(std::string_view name) const {
         if (a.name == name) return &a;
     if (!placeholder_ || name.empty()) return nullptr;
     auto it = madeUp_.find(name);
-    if (it == madeUp_.end()) it = madeUp_.emplace(std::string(name), AnimationData{std::string(name), kPlaceholderDuration, {}, {}}).first;
+    if (it == madeUp_.end())
+        it = madeUp_.emplace(std::string(name), AnimationData{std::string(name), kPlaceholderDuration, {}, {}}).first;
     return &it->second;
 }
 
