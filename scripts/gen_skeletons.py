@@ -115,8 +115,9 @@ def animation(duration, motion, tempo=1.0):
     return {"duration": d, "events": events}
 
 
-def pack(regions):
-    """name -> (w, h) to name -> [x, y, w, h], rows of at most 1024 pixels, in the given order."""
+def pack(image, regions):
+    """name -> (w, h) to name -> [x, y, w, h], rows of at most 1024 pixels, in the given order.
+    The image is drawn by scripts/art/figures.py at these rectangles and committed."""
     out, x, y, row = {}, 0, 0, 0
     for name, (w, h) in regions:
         if x + w > 1024:
@@ -124,7 +125,7 @@ def pack(regions):
         out[name] = [x, y, w, h]
         x += w
         row = max(row, h)
-    return {"regions": out}
+    return {"image": image, "regions": out}
 
 
 def armour_region(icon):
@@ -143,13 +144,13 @@ def hero(skills, equipment):
         "slots": [
             {"name": "shield", "attachment": "hero_shield", "offset": [-0.25, 0.75]},
             {"name": "body", "attachment": "hero_body", "offset": [0, h / 200]},
-            {"name": "sword", "attachment": "hero_sword", "offset": [0.35, 0.8]},
+            {"name": "sword", "attachment": "hero_sword", "offset": [0.2, 0.76]},
             {"name": "slash", "attachment": "", "offset": [0.6, 0.8]},
         ],
         "skins": dict((icon, {"body": armour_region(icon)}) for icon in armours),
         "animations": anims,
     }
-    atlas = pack(list(HERO_PARTS.items()) + [(armour_region(icon), (w, h)) for icon in armours])
+    atlas = pack("hero.png", list(HERO_PARTS.items()) + [(armour_region(icon), (w, h)) for icon in armours])
     return skeleton, atlas
 
 
@@ -212,5 +213,5 @@ def write_all(assets, skills, equipment, models, monsters):
     for icon, model_ids in by_icon.items():
         write(assets, MONSTER_SKELETON + icon + ".skel.json", monster(icon, model_ids, models, monsters, skills))
     write(assets, MONSTER_ATLAS + ".atlas.json",
-          pack([(icon, MONSTER_LOOK[icon][:2]) for icon in icons]))
+          pack("monster.png", [(icon, MONSTER_LOOK[icon][:2]) for icon in icons]))
     return 1 + len(icons)
