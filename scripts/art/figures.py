@@ -701,9 +701,9 @@ MONSTERS = {
 
 # The face of each model for its head icon: a square (x, y, side) of its region, as shares of w and h.
 FACE = {
-    "Boar": (0.0, 0.05, 0.55), "GoblinSlinger": (0.1, 0.0, 0.8), "Skeleton": (0.12, 0.0, 0.72),
-    "Werewolf": (0.0, 0.0, 0.8), "ShadowMage": (0.14, 0.0, 0.72), "IronBull": (0.0, 0.0, 0.5),
-    "BoarKing": (0.0, 0.0, 0.5), "BearKing": (0.02, 0.0, 0.7), "Necromancer": (0.06, 0.0, 0.8),
+    "Boar": (-0.04, 0.17, 0.67), "GoblinSlinger": (0.1, 0.0, 0.8), "Skeleton": (0.12, 0.0, 0.72),
+    "Werewolf": (0.0, 0.0, 0.8), "ShadowMage": (0.14, 0.0, 0.72), "IronBull": (-0.05, 0.08, 0.67),
+    "BoarKing": (-0.05, 0.13, 0.64), "BearKing": (0.02, 0.0, 0.7), "Necromancer": (0.06, 0.0, 0.8),
     "SkeletonMinion": (0.1, 0.05, 0.8),
 }
 
