@@ -1262,7 +1262,8 @@ def main():
     for name, ids in (("weapon", [e for e, c in equipment.items() if c["type"] == WEAPON]),
                       ("sub_weapon", [e for e, c in equipment.items() if c["type"] == SUB])):
         with open(os.path.join(ASSETS, "Atlas", name + ".atlas.json"), "w", encoding="utf-8") as f:
-            f.write(json.dumps(atlas(ids), ensure_ascii=False, indent=2))
+            # The picture is drawn by scripts/art/figures.py and committed; the atlas names it.
+            f.write(json.dumps(dict(image=name + ".png", **atlas(ids)), ensure_ascii=False, indent=2))
             f.write("\n")
     skeletons = gen_skeletons.write_all(ASSETS, skills, equipment, models, monsters)
     print("wrote %d tables: %d skills, %d buffs, %d equipment pieces (%d chains), %d models, %d monsters, "

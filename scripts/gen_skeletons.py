@@ -15,6 +15,7 @@ Python 3 standard library only.
 """
 
 import json
+import math
 import os
 import shutil
 
@@ -109,14 +110,148 @@ def t(v):
     return round(v, 3)
 
 
-def animation(duration, motion, tempo=1.0):
+def animation(duration, motion, tempo=1.0, rig=None, name=""):
     d = t(duration * tempo)
-    events = [{"name": name, "time": t(d * frac)} for name, frac in sorted(motion.items(), key=lambda e: e[1])]
-    return {"duration": d, "events": events}
+    events = [{"name": n, "time": t(d * frac)} for n, frac in sorted(motion.items(), key=lambda e: e[1])]
+    out = {"duration": d, "events": events}
+    if rig:
+        out["timelines"] = timelines(rig, poses(name, d, events, rig))
+    return out
 
 
-def pack(regions):
-    """name -> (w, h) to name -> [x, y, w, h], rows of at most 1024 pixels, in the given order."""
+# --------------------------------------------------------------------------------------------
+# Keyed motion: each animation is a few poses of the whole figure, turned into slot timelines.
+# A pose moves the figure (dx, dy), leans it about its feet (lean, degrees, forward positive),
+# squashes it (sy), turns the weapon about the hand (weapon, degrees, raised positive), tints it
+# (rgb) and fades it (a). Every slot follows the figure, so the parts stay together.
+# --------------------------------------------------------------------------------------------
+
+NEUTRAL = {"dx": 0, "dy": 0, "lean": 0, "sy": 1, "weapon": 0, "rgb": (1, 1, 1), "a": 1}
+FLASH = (1, 0.55, 0.55)  # a hit reddens the figure for a moment
+
+IDLE = ("1t_idle", "idle", "default")
+MOVE = ("1t_run", "walk")
+HIT = ("1t_hit", "knockback")
+DEATH = ("1t_dead", "defeated")
+CASTS = ("1t_buff", "cast", "shoot", "skill", "skill2", "skill3")
+
+
+def pose(**kw):
+    p = dict(NEUTRAL)
+    p.update(kw)
+    return p
+
+
+def poses(name, d, events, rig):
+    """(time, pose, ease) keys of an animation; event times are where the blows land."""
+    hits = [e["time"] for e in events if e["name"].startswith("Evt")]
+    early = next((e["time"] for e in events if e["name"] == "EarlyEnd"), d)
+    keys = [(0, pose(), False)]
+    if name in IDLE:
+        keys += [(d / 2, pose(sy=1.03), True), (d, pose(), True)]
+    elif name in MOVE:
+        lean = 6 if rig["hero"] else 3
+        for i in (1, 3):
+            keys += [(d * i / 4, pose(dy=0.05, lean=lean), True), (d * (i + 1) / 4, pose(lean=lean / 2), False)]
+    elif name == "charge":
+        keys = [(0, pose(lean=10), False), (d / 2, pose(lean=12, dy=0.04), True), (d, pose(lean=10), True)]
+    elif name in HIT:
+        keys += [(d * 0.2, pose(dx=-0.12, lean=-8, rgb=FLASH, weapon=20), True), (d, pose(), True)]
+    elif name in DEATH:
+        fade = 0.6 if rig["hero"] else 0.35
+        lie = rig["width"] * 0.4
+        if rig["width"] > rig["height"]:  # a beast on four legs sinks and tips back instead
+            keys += [(d * 0.15, pose(dx=-0.06, lean=-8, rgb=FLASH), True),
+                     (d * 0.6, pose(dx=-0.1, lean=-18, sy=0.8), True),
+                     (d, pose(dx=-0.1, lean=-20, sy=0.72, a=fade), False)]
+            return finish(keys, d)
+        keys += [(d * 0.15, pose(dx=-0.06, lean=-10, rgb=FLASH), True),
+                 (d * 0.6, pose(dx=-0.12, lean=-85, dy=lie * 0.9, weapon=30), True),
+                 (d, pose(dx=-0.12, lean=-90, dy=lie, weapon=30, a=fade), False)]
+    elif name == "jump_back":
+        keys += [(d * 0.15, pose(sy=0.9), True), (d * 0.5, pose(dy=0.35, lean=-10, weapon=20), True),
+                 (d * 0.85, pose(sy=0.92), True), (d, pose(), True)]
+    elif name in CASTS:
+        hit = hits[0] if hits else d * 0.6
+        keys += [(hit * 0.8, pose(sy=0.94, lean=-8, weapon=70), True),
+                 (hit, pose(sy=1.04, lean=6, dx=0.08, weapon=-30), True),
+                 (max(early, hit + 0.01), pose(lean=2), True), (d, pose(), True)]
+    else:  # blows: a wind-up before each event, the strike on it
+        prev = 0
+        for i, hit in enumerate(hits):
+            gap = hit - prev
+            keys.append((hit - gap * 0.4, pose(lean=-6, dx=-0.04, weapon=50), True))
+            keys.append((hit, pose(lean=10, dx=0.18, weapon=-80), True))
+            nxt = hits[i + 1] if i + 1 < len(hits) else early
+            if len(hits) == 1 and name == "skill_flurry":
+                # the rapid hits after the first: the weapon shakes through them
+                step, k, tt = 0.05, 0, hit + 0.05
+                while tt < early - 1e-6:
+                    k += 1
+                    keys.append((tt, pose(lean=8 if k % 2 else 10, dx=0.14 if k % 2 else 0.18,
+                                          weapon=-40 if k % 2 else -80), False))
+                    tt += step
+            else:
+                keys.append((hit + (nxt - hit) * 0.3, pose(lean=4, dx=0.1, weapon=-60), True))
+            prev = hit + (nxt - hit) * 0.3
+        keys.append((d, pose(), True))
+    return finish(keys, d)
+
+
+def finish(keys, d):
+    """Times rounded and inside the animation, each later than the one before."""
+    out = []
+    for time, p, ease in keys:
+        time = t(min(max(time, 0), d))
+        if out and time <= out[-1][0]:
+            continue
+        out.append((time, p, ease))
+    return out
+
+
+def slot_pose(rig, slot, p):
+    """The slot's offset change, rotation, scale and colour for a figure pose."""
+    f = rig["facing"]
+    ox, oy = rig["offsets"][slot]
+    a = math.radians(-f * p["lean"])  # forward is clockwise for a figure facing right
+    sx, sy = ox, oy * p["sy"]
+    x = sx * math.cos(a) - sy * math.sin(a) + f * p["dx"]
+    y = sx * math.sin(a) + sy * math.cos(a) + p["dy"]
+    rot = math.degrees(a) + (f * p["weapon"] if slot == rig["weapon"] else 0)
+    return [t(x - ox), t(y - oy)], t(rot), [1, t(p["sy"])], [*(t(c) for c in p["rgb"]), t(p["a"])]
+
+
+def timelines(rig, keys):
+    out = {}
+    for slot in rig["offsets"]:
+        chans = {"offset": [], "rotation": [], "scale": [], "color": []}
+        for time, p, ease in keys:
+            for chan, value in zip(chans, slot_pose(rig, slot, p)):
+                k = {"time": time, "value": value}
+                if ease:
+                    k["curve"] = "ease"
+                chans[chan].append(k)
+        rest = {"offset": [0, 0], "rotation": 0, "scale": [1, 1], "color": [1, 1, 1, 1]}
+        line = {c: ks for c, ks in chans.items() if any(k["value"] != rest[c] for k in ks)}
+        if line:
+            out[slot] = line
+    return out
+
+
+def hero_rig(slots):
+    return {"hero": True, "facing": 1, "weapon": "sword", "width": HERO_BODY[0] / 100, "height": HERO_BODY[1] / 100,
+            "offsets": dict((s["name"], s["offset"]) for s in slots if s["name"] != "slash")}
+
+
+def monster_rig(w, h):
+    # Monsters are drawn facing left; their skeletons turn them round when they face right.
+    return {"hero": False, "facing": -1, "weapon": None, "width": w / 100, "height": h / 100,
+            "offsets": {"body": [0, h / 200]}}
+
+
+def pack(image, regions):
+    """name -> (w, h) to name -> [x, y, w, h], rows of at most 1024 pixels, in the given order.
+    The image is drawn by scripts/art/figures.py at these rectangles and committed."""
     out, x, y, row = {}, 0, 0, 0
     for name, (w, h) in regions:
         if x + w > 1024:
@@ -124,7 +259,7 @@ def pack(regions):
         out[name] = [x, y, w, h]
         x += w
         row = max(row, h)
-    return {"regions": out}
+    return {"image": image, "regions": out}
 
 
 def armour_region(icon):
@@ -132,7 +267,14 @@ def armour_region(icon):
 
 
 def hero(skills, equipment):
-    anims = dict((name, animation(d, m)) for name, d, m in HERO_ANIMS)
+    slots = [
+        {"name": "shield", "attachment": "hero_shield", "offset": [-0.25, 0.75]},
+        {"name": "body", "attachment": "hero_body", "offset": [0, HERO_BODY[1] / 200]},
+        {"name": "sword", "attachment": "hero_sword", "offset": [0.2, 0.76]},  # the hand
+        {"name": "slash", "attachment": "", "offset": [0.6, 0.8]},
+    ]
+    rig = hero_rig(slots)
+    anims = dict((name, animation(d, m, 1.0, rig, name)) for name, d, m in HERO_ANIMS)
     for s in sorted(skills.values(), key=lambda s: s["skillId"]):
         for name in s["heroAnim"]:
             assert name in anims, "skill %d plays hero animation %s, which HERO_ANIMS lacks" % (s["skillId"], name)
@@ -140,16 +282,11 @@ def hero(skills, equipment):
     w, h = HERO_BODY
     skeleton = {
         "atlas": HERO_ATLAS,
-        "slots": [
-            {"name": "shield", "attachment": "hero_shield", "offset": [-0.25, 0.75]},
-            {"name": "body", "attachment": "hero_body", "offset": [0, h / 200]},
-            {"name": "sword", "attachment": "hero_sword", "offset": [0.35, 0.8]},
-            {"name": "slash", "attachment": "", "offset": [0.6, 0.8]},
-        ],
+        "slots": slots,
         "skins": dict((icon, {"body": armour_region(icon)}) for icon in armours),
         "animations": anims,
     }
-    atlas = pack(list(HERO_PARTS.items()) + [(armour_region(icon), (w, h)) for icon in armours])
+    atlas = pack("hero.png", list(HERO_PARTS.items()) + [(armour_region(icon), (w, h)) for icon in armours])
     return skeleton, atlas
 
 
@@ -177,10 +314,11 @@ def monster(icon, model_ids, models, monsters, skills):
     """One skeleton per template; models sharing a template share it, with the animations of all."""
     assert icon in MONSTER_LOOK, "template %s has no entry in MONSTER_LOOK" % icon
     w, h, tempo = MONSTER_LOOK[icon]
-    anims = dict((name, animation(d, m, tempo)) for name, d, m in MONSTER_BASE_ANIMS)
+    rig = monster_rig(w, h)
+    anims = dict((name, animation(d, m, tempo, rig, name)) for name, d, m in MONSTER_BASE_ANIMS)
     for name in sorted(monster_anim_names(model_ids, models, monsters, skills)):
         d, m = MONSTER_SKILL_ANIMS[name]
-        anims.setdefault(name, animation(d, m, tempo))
+        anims.setdefault(name, animation(d, m, tempo, rig, name))
     return {
         "atlas": MONSTER_ATLAS,
         "slots": [{"name": "body", "attachment": icon, "offset": [0, h / 200]}],
@@ -212,5 +350,5 @@ def write_all(assets, skills, equipment, models, monsters):
     for icon, model_ids in by_icon.items():
         write(assets, MONSTER_SKELETON + icon + ".skel.json", monster(icon, model_ids, models, monsters, skills))
     write(assets, MONSTER_ATLAS + ".atlas.json",
-          pack([(icon, MONSTER_LOOK[icon][:2]) for icon in icons]))
+          pack("monster.png", [(icon, MONSTER_LOOK[icon][:2]) for icon in icons]))
     return 1 + len(icons)

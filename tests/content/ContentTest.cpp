@@ -3,10 +3,12 @@
 // equipment, break-through rows, pictures) and the rules that hold the tables together are kept.
 // Each failure names the file and the field. docs/content.md describes the content.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -1694,6 +1696,58 @@ TEST_F(SkeletonContent, EverySkeletonKeepsTheEventRulesAndDrawsFromItsAtlas) {
                 f.Check(skel->FindSlotIndex(slot) >= 0, file, "skins." + skin.name, "names no slot \"" + slot + "\"");
                 drawable("skins." + skin.name + "." + slot, att);
             }
+    }
+    ExpectClean();
+}
+
+// The keyed motion: every timeline moves a slot of its skeleton, its keys run from 0 to within the
+// animation in order, with values of their channel's size; a blow or release has a key on each of
+// its events, so the strike lands on the time the skill hits at.
+TEST_F(SkeletonContent, TheMotionKeysMoveRealSlotsAndLandOnTheEvents) {
+    std::vector<std::string> paths = {kHeroSkeleton};
+    for (int id : IdsInFolder("Config/monster_model_config"))
+        if (auto m = MonsterModelConfigMgr::instance().GetMonsterModelConfigById(id))
+            paths.push_back(kMonsterSkeletonFolder + m->monsterIcon);
+    const std::map<std::string, size_t> arity = {{"offset", 2}, {"rotation", 0}, {"scale", 2}, {"color", 4}};
+    for (const auto& path : paths) {
+        auto skel = LoadSkeleton(path);
+        auto text = platform::Resources::Source().ReadFile(path + ".skel.json");
+        if (!skel || !text) continue;
+        auto j = nlohmann::json::parse(*text, nullptr, false);
+        std::string file = path + ".skel.json";
+        if (!f.Check(j.is_object() && j.contains("animations"), file, "(file)", "is no skeleton object")) continue;
+        for (const auto& a : skel->Animations()) {
+            std::string field = "animations." + a.name + ".timelines";
+            const auto& anim = j["animations"][a.name];
+            if (!f.Check(anim.contains("timelines") && anim["timelines"].is_object(), file, field, "is missing"))
+                continue;
+            std::set<float> keyed;
+            for (const auto& [slot, channels] : anim["timelines"].items()) {
+                f.Check(skel->FindSlotIndex(slot) >= 0, file, field, "names no slot \"" + slot + "\"");
+                for (const auto& [channel, keys] : channels.items()) {
+                    std::string where = field + "." + slot + "." + channel;
+                    auto size = arity.find(channel);
+                    if (!f.Check(size != arity.end() && keys.is_array() && !keys.empty(), file, where,
+                                 "is no channel with keys"))
+                        continue;
+                    float last = -1;
+                    for (const auto& k : keys) {
+                        float time = k.value("time", -1.0f);
+                        const auto& v = k["value"];
+                        bool shaped = size->second == 0 ? v.is_number() : v.is_array() && v.size() == size->second;
+                        f.Check(shaped, file, where, "has a value of the wrong shape");
+                        f.Check(last < 0 ? time == 0 : time > last, file, where, "keys do not start at 0 and rise");
+                        f.Check(time <= a.duration + 1e-4f, file, where, "has a key after the animation ends");
+                        last = time;
+                        keyed.insert(time);
+                    }
+                }
+            }
+            for (const auto& e : a.events)
+                if (e.name.rfind("Evt", 0) == 0)
+                    f.Check(std::any_of(keyed.begin(), keyed.end(), [&](float t) { return std::fabs(t - e.time) < 1e-3f; }),
+                            file, field, "has no key on " + e.name + " at " + std::to_string(e.time) + " s");
+        }
     }
     ExpectClean();
 }

@@ -59,6 +59,25 @@ TEST_F(MonsterStateTest, SetUpScalesBodyOnceTwiceAndThreeTimes) {
     EXPECT_EQ(plain->skeAnim->State().GetCurrent(0)->AnimationName(), "idle");
 }
 
+TEST_F(MonsterStateTest, RankTintsTheSkeletonButLeavesTheSizeToTheRecord) {
+    // 10004 and 10006 are both werewolves, normal and elite; 10007 is the chapter-1 boss.
+    MonsterBase* normal = Spawn(10004, 5);
+    MonsterBase* elite = Spawn(10006, 7);
+    MonsterBase* boss = Spawn(10007, 9);
+    ASSERT_TRUE(normal && elite && boss);
+    auto rgb = [](MonsterBase* m) {
+        platform::Color c = m->skeAnim->color;
+        EXPECT_FLOAT_EQ(c.a, 1);
+        return std::vector<float>{c.r, c.g, c.b};
+    };
+    EXPECT_EQ(rgb(normal), (std::vector<float>{1, 1, 1}));
+    EXPECT_NE(rgb(elite), rgb(normal));
+    EXPECT_NE(rgb(boss), rgb(normal));
+    EXPECT_NE(rgb(boss), rgb(elite));
+    // Spawned at sizeScale 1, the boss is drawn at 1 too.
+    EXPECT_FLOAT_EQ(boss->skeAnim->GetTransform()->LocalScale().y, 1);
+}
+
 TEST_F(MonsterStateTest, ActiveSkillsStopAtTheFirstRepeatedId) {
     auto config = MonsterConfigMgr::instance().GetMonsterConfigById(10004);
     ASSERT_TRUE(config);

@@ -60,6 +60,13 @@ void MonsterBase::UpdateData(std::shared_ptr<MonsterRoleData> data) {
             centerPoint->GetTransform()->SetLocalPosition({0, y * s, 0});
         }
     }
+    // The rank shows in the colour, never in the size: the record's sizeScale alone makes a boss big.
+    // The alpha stays, so a fade under way is not undone.
+    if (platform::SkeletonAnimation* ske = skeAnim.Get()) {
+        platform::Color tint = RankTint(d.levelType);
+        tint.a = ske->color.a;
+        ske->color = tint;
+    }
     InitNormalAtkCtrl();
 
     stateMachineDict.clear();
@@ -229,6 +236,14 @@ void MonsterBase::PlayAni(const std::string& aniName, bool isLoop, Action comple
 void MonsterBase::StopCurAni() {
     if (AnimationListener* listener = animationListener.Get()) listener->ClearAllListener();
     if (platform::SkeletonAnimation* ske = skeAnim.Get()) ske->State().ClearTracks();
+}
+
+platform::Color MonsterBase::RankTint(MonsterLevelType rank) {
+    switch (rank) {
+        case MonsterLevelType::Elite: return {1, 0.82f, 0.5f, 1};   // a gold cast
+        case MonsterLevelType::Boss: return {1, 0.62f, 0.58f, 1};   // a red cast
+        default: return platform::Color::White();
+    }
 }
 
 void MonsterBase::SetAnimTimeScale(float timeScale) {

@@ -11,6 +11,7 @@
 #include "data/model/RoleData.h"
 #include "foundation/BattleEnums.h"
 #include "foundation/Event.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 class CircleCollider2D;
@@ -82,6 +83,8 @@ public:
     void StopCurAni() override;
     void SetAnimTimeScale(float timeScale) override;
     void SkeFlipX(bool isFaceLeft) override;
+    // The skeleton's colour for a rank: elites and bosses stand out from the normal ones.
+    static platform::Color RankTint(MonsterLevelType rank);
     // The knock-up lifts the skeleton; the bar rides on it and comes back when the body lands.
     void AttachBloodBarTo(platform::Transform* skeleton) override;
     void RestoreBloodBar() override;
