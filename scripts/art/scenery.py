@@ -579,9 +579,10 @@ def castle(c):
         for row in range(8):
             y = 0.05 - row * 0.52
             first = -4 + (0 if row % 2 else step / 2)
-            for k in range(-1, 14):
+            shades = [rnd.uniform(-0.22, -0.05) for _ in range(13)]
+            for k in range(-1, 14):   # the stones past the seams are the next tile's, in its shades
                 rounded_rect(ctx, first + k * step - step / 2 + 0.045, y - 0.21, step - 0.09, 0.42, 0.08)
-                fill(ctx, shade(stone_c, rnd.uniform(-0.22, -0.05)), True, W * 0.7)
+                fill(ctx, shade(stone_c, shades[k % 13]), True, W * 0.7)
     out["road"] = road
 
     def item0(ctx):
