@@ -28,9 +28,11 @@ SHAPES = {
 
 
 def crescent(ctx, cx, cy, r, thick, a0, a1, color):
+    # Thickest in the middle: the inner edge is the same circle moved back by `thick`.
     ctx.new_path()
     ctx.arc(cx, cy, r, a0, a1)
-    ctx.arc_negative(cx + thick * 0.3, cy + thick * 0.6, r - thick, a1, a0)
+    inner = math.asin(min(1, r * math.sin(a1) / r))
+    ctx.arc_negative(cx - thick, cy, r, inner, -inner)
     ctx.close_path()
     style.fill_and_outline(ctx, color, True, 2)
 
@@ -74,11 +76,11 @@ def draw(name, n, color, ctx):
         polygon(ctx, [(c - n * 0.3, c - n * 0.04), (c, c + n * 0.12), (c + n * 0.3, c + n * 0.03), (c, c + n * 0.05)])
         style.fill_and_outline(ctx, light, False)
     elif name in ("ReaperSlash", "SlashLight", "ComboSlash"):
-        crescent(ctx, c - n * 0.08, c + n * 0.05, n * 0.42, n * 0.13, -1.2, 1.2, color)
-        crescent(ctx, c - n * 0.08, c + n * 0.05, n * 0.36, n * 0.05, -0.9, 0.9, light)
+        crescent(ctx, c - n * 0.3, c, n * 0.62, n * 0.2, -1.0, 1.0, color)
+        crescent(ctx, c - n * 0.3, c, n * 0.56, n * 0.08, -0.8, 0.8, light)
     elif name == "TwinBlade":
         for dy in (-0.12, 0.14):
-            crescent(ctx, c - n * 0.1, c + n * dy, n * 0.34, n * 0.1, -1.1, 1.1, color)
+            crescent(ctx, c - n * 0.2, c + n * dy, n * 0.5, n * 0.14, -0.8, 0.8, color)
     elif name == "BiLei":
         pts = [(c + n * 0.08, c - n * 0.46), (c - n * 0.22, c + n * 0.04), (c - n * 0.02, c + n * 0.04),
                (c - n * 0.12, c + n * 0.46), (c + n * 0.24, c - n * 0.08), (c + n * 0.03, c - n * 0.08)]
