@@ -4,7 +4,8 @@ the road tile and its decorations, under assets/Texture/bg/chapter<c>/.
 Each picture is drawn in the game's world units at 100 pixels a unit (the sky and the far layer at
 50) over the box the battle code places it in (src/battle/bg/ChapterBackgrounds.cpp keeps the same
 boxes and shows each picture at its box's size).
-The tiling layers draw their content three times, one tile apart, so the left and right edges meet.
+The tiling layers draw their content three times, one tile apart, so the left and right edges meet;
+full-width bands stay inside one tile so that the copies do not paint over each other.
 """
 import math
 import os
@@ -184,7 +185,7 @@ def forest(c):
     def far(ctx):
         for i, (x, hw, h) in enumerate(((-5, 2.1, 2.7), (-2.6, 1.6, 2.1), (0.4, 2.6, 3.5), (3.2, 1.8, 2.4))):
             peak(ctx, x, 2.4, hw, h, shade("#8fa8b6", -0.06 * (i % 2)), "#eef4f8")
-        rect(ctx, -8, 1.0, 8, 2.6, shade(p["far"], 0.1))
+        rect(ctx, -6, 1.0, 6, 2.6, shade(p["far"], 0.1))
         mist(ctx, 2.4, 2.9, 0.45)
     out["far"] = far
 
@@ -194,13 +195,13 @@ def forest(c):
         for i in range(9):
             x = -4.6 + i * 1.1 + rnd.uniform(-0.3, 0.3)
             pine(ctx, x, 1.4 + rnd.uniform(0, 0.4), rnd.uniform(0.8, 1.3), shade(p["mid"], -0.18), "#3d4f3a")
-        rect(ctx, -6, 0.5, 6, 1.55, shade(p["mid"], -0.08))
+        rect(ctx, -5, 0.5, 5, 1.55, shade(p["mid"], -0.08))
         mist(ctx, 1.5, 2.2, 0.3)
     out["mid"] = mid
 
     def near(ctx):
         rnd = random.Random(12)
-        rect(ctx, -5, 0.2, 5, 0.9, grass)
+        rect(ctx, -4.5, 0.2, 4.5, 0.9, grass)
         for x, h, kind in ((-3.6, 2.7, 0), (-1.1, 3.3, 0), (0.9, 2.3, 1), (2.7, 2.9, 0), (4.1, 2.0, 1)):
             (pine if kind == 0 else round_tree)(ctx, x, 0.8, h, pine_c if kind == 0 else leaf, trunk)
         bush(ctx, -2.3, 0.75, 0.35, shade(leaf, -0.12))
@@ -337,8 +338,8 @@ def canyon(c):
     def far(ctx):
         for x, tw, h, sl, k in ((-4, 2.6, 1.5, 0.6, 0), (0.2, 1.6, 2.2, 0.5, -0.05), (3.6, 3.0, 1.2, 0.7, 0)):
             mesa(ctx, x, 2.4, tw, h, sl, shade(p["far"], k), 1.0)
-        rect(ctx, -8, 1.0, 8, 2.5, shade(p["far"], 0.12))
-        ctx.rectangle(-8, 2.4, 16, 0.3)
+        rect(ctx, -6, 1.0, 6, 2.5, shade(p["far"], 0.12))
+        ctx.rectangle(-6, 2.4, 12, 0.3)
         ctx.set_source_rgba(1, 0.9, 0.7, 0.35)
         ctx.fill()
     out["far"] = far
@@ -360,11 +361,11 @@ def canyon(c):
         ctx.close_path()
         fill(ctx, shade(m, -0.03))
         mesa(ctx, 4.4, 1.5, 0.6, 2.1, 0.4, m, 0.5)
-        rect(ctx, -6, 0.5, 6, 1.6, shade(m, 0.1))
+        rect(ctx, -5, 0.5, 5, 1.6, shade(m, 0.1))
     out["mid"] = mid
 
     def near(ctx):
-        rect(ctx, -5, 0.2, 5, 0.9, sand)
+        rect(ctx, -4.5, 0.2, 4.5, 0.9, sand)
         cactus(ctx, -3.3, 0.8, 1.6, cactus_c)
         cactus(ctx, 3.6, 0.8, 1.2, shade(cactus_c, 0.08))
         # the ribs of something very large, half in the sand
@@ -498,8 +499,8 @@ def castle(c):
         rnd = random.Random(33)
         for i in range(8):
             peak(ctx, -5.5 + i * 1.55, 2.4, rnd.uniform(0.9, 1.5), rnd.uniform(1.2, 2.6), shade(p["far"], -0.1 * (i % 2)))
-        rect(ctx, -8, 1.0, 8, 2.6, shade(p["far"], -0.08))
-        ctx.rectangle(-8, 2.4, 16, 0.35)
+        rect(ctx, -6, 1.0, 6, 2.6, shade(p["far"], -0.08))
+        ctx.rectangle(-6, 2.4, 12, 0.35)
         ctx.set_source_rgba(0.6, 0.45, 0.7, 0.3)
         ctx.fill()
     out["far"] = far
@@ -525,14 +526,14 @@ def castle(c):
         fill(ctx, shade(wall, -0.45))
         grave(ctx, -3.9, 1.9, 0.45, shade(stone_c, -0.45))
         grave(ctx, -3.2, 1.85, 0.38, shade(stone_c, -0.5))
-        rect(ctx, -6, 0.5, 6, 2.05, shade(wall, 0.25))
-        ctx.rectangle(-6, 1.8, 12, 0.3)
+        rect(ctx, -5, 0.5, 5, 2.05, shade(wall, 0.25))
+        ctx.rectangle(-5, 1.8, 10, 0.3)
         ctx.set_source_rgba(0.55, 0.45, 0.7, 0.25)
         ctx.fill()
     out["mid"] = mid
 
     def near(ctx):
-        rect(ctx, -5, 0.2, 5, 0.9, soil)
+        rect(ctx, -4.5, 0.2, 4.5, 0.9, soil)
         dead_tree(ctx, -3.2, 0.8, 2.6, dead)
         dead_tree(ctx, 2.9, 0.8, 3.1, dead)
         grave(ctx, -0.9, 0.82, 0.55, stone_c)
