@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -16,9 +17,11 @@
 #include "battle/bg/BgMainMgr.h"
 #include "battle/bg/RoadMgr.h"
 #include "battle/ui/BattleBoard.h"
+#include "data/config/LevelConfigMgr.h"
 #include "data/model/RoleData.h"
 #include "framework/BgMgr.h"
 #include "framework/TimeMgr.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -215,6 +218,49 @@ TEST_F(StageFixture, TheBackgroundScrollsWhileTheHeroWalksAndItsVergeSitsOnTheBo
     EXPECT_GT(RoadMgr::instance->roadList.front()->Position().x, roadStart) << "the road moved its tiles on";
     EXPECT_EQ(ObjectsUnder(root), objects) << "no tile is made after the start";
 }
+
+// A chapter's first stage in the window: every layer, the road and its decorations show their
+// pictures (a missing or misnamed file falls back to nothing), and the frame is a scene, not a few
+// flat bands. With CHAPTER_PICTURES set to a folder, the frame is kept there as chapter<c>.png
+// (the repository's docs/ when they are made again).
+class ChapterPictureTest : public StageFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ChapterPictureTest, TheChapterIsDrawnWithItsPictures) {
+    const int chapter = GetParam();
+    auto rs = platform::RenderSystem::CreateOffscreen();
+    if (!rs) GTEST_SKIP() << "no software renderer";
+    StartAndGoHome();
+    auto stage = LevelConfigMgr::instance().GetLevelConfig(chapter, 1);
+    ASSERT_TRUE(stage);
+    ASSERT_EQ(stage->bgId, chapter);
+    EnterStage(std::make_shared<FarStage>(*stage));
+    host.RunSeconds(1.5);
+
+    GameObject* root = BgMainMgr::instance->GetGameObject();
+    int pictures = 0;
+    for (auto* r : root->GetComponentsInChildren<platform::SpriteRenderer>(true)) {
+        const std::string& name = r->GetGameObject()->Name();
+        if (name != "picture" && name.rfind("item", 0) != 0) continue;
+        ++pictures;
+        ASSERT_TRUE(r->sprite) << name << " under " << r->GetTransform()->Parent()->GetGameObject()->Name();
+        EXPECT_FALSE(r->sprite->placeholder) << r->sprite->path;
+        EXPECT_EQ(r->sprite->path.rfind("Texture/bg/chapter" + std::to_string(chapter) + "/", 0), 0u) << r->sprite->path;
+    }
+    // Three tiles for each of five tiling layers, the sky, and four road tiles and the one they are
+    // copied from, each with two decorations.
+    EXPECT_EQ(pictures, 5 * 3 + 1 + 5 * 3);
+
+    const char* dir = std::getenv("CHAPTER_PICTURES");
+    const std::filesystem::path file = dir && *dir ? std::filesystem::path(dir) / ("chapter" + std::to_string(chapter) + ".png")
+                                                   : std::filesystem::path(storage) / "frame.png";
+    ASSERT_TRUE(rs->SaveScreenshot(host.GetEngine(), file.string()));
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(platform::LoadPngPixels(file.string(), px, w, h));
+    EXPECT_GT(std::set<uint32_t>(px.begin(), px.end()).size(), 200u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, ChapterPictureTest, ::testing::Values(1, 2, 3));
 
 }  // namespace
 }  // namespace game::test

@@ -1,6 +1,6 @@
 #pragma once
-// Placeholder looks for the effect templates built in code (coloured bursts and shapes until the
-// art arrives), and the restart a pooled copy needs: its particles played at every use, not
+// Looks for the effect templates built in code (coloured particle bursts and the shapes' pictures),
+// and the restart a pooled copy needs: its particles played at every use, not
 // only at the first activation.
 #include <memory>
 #include <string>
@@ -43,17 +43,24 @@ inline platform::ParticleSystem* AddBurst(platform::GameObject& go, const Burst&
     return ps;
 }
 
-// A flat coloured shape of w x h pixels (100 a world unit), without a label.
+// The effect's shape: its picture Texture/fx/<name> (drawn in its colour, the colour's alpha
+// applied here), or a flat coloured shape of w x h pixels (100 a world unit) without a label.
 inline platform::SpriteRenderer* AddShape(platform::GameObject& go, const std::string& name, platform::Color color,
                                           int w, int h) {
-    auto sprite = std::make_shared<platform::Sprite>();
-    sprite->path = "Effect/" + name;
-    sprite->width = w;
-    sprite->height = h;
-    sprite->placeholder = true;
-    sprite->color = color;
+    std::shared_ptr<const platform::Sprite> picture = platform::Resources::LoadSprite("Texture/fx/" + name);
     auto* r = go.AddComponent<platform::SpriteRenderer>();
-    r->sprite = std::move(sprite);
+    if (picture && !picture->placeholder) {
+        r->sprite = std::move(picture);
+        r->color = {1, 1, 1, color.a};
+    } else {
+        auto sprite = std::make_shared<platform::Sprite>();
+        sprite->path = "Effect/" + name;
+        sprite->width = w;
+        sprite->height = h;
+        sprite->placeholder = true;
+        sprite->color = color;
+        r->sprite = std::move(sprite);
+    }
     r->sortingLayerName = kLayer;
     r->sortingOrder = kOrder - 1;
     return r;
