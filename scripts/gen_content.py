@@ -587,24 +587,24 @@ def model(mid, name, desc, icon, head, move, dist, speed, normal, active, passiv
                    "headIcon": head}
 
 
-model(18001, "野猪", "林间横冲直撞的野猪，皮糙肉厚，脾气暴躁。", "Boar", "head_boar", 1.2, 0.8, 1.0, 30303, [30404])
-model(18002, "哥布林投手", "躲在树后扔石头的哥布林，准头出奇地好。", "GoblinSlinger", "head_goblin", 1.0, 5.0, 1.0,
+model(18001, "野猪", "林间横冲直撞的野猪，皮糙肉厚，脾气暴躁。", "Boar", "Boar", 1.2, 0.8, 1.0, 30303, [30404])
+model(18002, "哥布林投手", "躲在树后扔石头的哥布林，准头出奇地好。", "GoblinSlinger", "GoblinSlinger", 1.0, 5.0, 1.0,
       30302, [30406])
-model(18003, "骷髅战士", "从古战场爬出的骷髅，举着残破的骨盾。", "Skeleton", "head_skeleton", 0.9, 0.9, 0.9, 30301,
+model(18003, "骷髅战士", "从古战场爬出的骷髅，举着残破的骨盾。", "Skeleton", "Skeleton", 0.9, 0.9, 0.9, 30301,
       [30413])
-model(18004, "狼人", "月夜下化身的狼人，动作迅捷，爪牙锋利。", "Werewolf", "head_werewolf", 1.6, 0.8, 1.3, 30301,
+model(18004, "狼人", "月夜下化身的狼人，动作迅捷，爪牙锋利。", "Werewolf", "Werewolf", 1.6, 0.8, 1.3, 30301,
       [30405, 30401])
-model(18005, "暗影法师", "操纵暗影之力的法师，会用黑魔法治愈自己。", "ShadowMage", "head_shadow_mage", 0.8, 5.0, 0.8,
+model(18005, "暗影法师", "操纵暗影之力的法师，会用黑魔法治愈自己。", "ShadowMage", "ShadowMage", 0.8, 5.0, 0.8,
       30304, [30407, 30412])
-model(18006, "铁角蛮牛", "头顶铁角的蛮牛，一旦冲锋便停不下来。", "IronBull", "head_iron_bull", 1.1, 1.0, 0.9, 30303,
+model(18006, "铁角蛮牛", "头顶铁角的蛮牛，一旦冲锋便停不下来。", "IronBull", "IronBull", 1.1, 1.0, 0.9, 30303,
       [30410, 30402])
-model(18007, "野猪王", "统领整片森林的野猪王，獠牙如刀。", "BoarKing", "head_boar_king", 1.0, 1.2, 1.0, 30301,
+model(18007, "野猪王", "统领整片森林的野猪王，獠牙如刀。", "BoarKing", "BoarKing", 1.0, 1.2, 1.0, 30301,
       [30408, 30403])
-model(18008, "巨熊王", "峡谷深处的巨熊，一掌能拍碎岩石。", "BearKing", "head_bear_king", 0.9, 1.2, 0.9, 30301,
+model(18008, "巨熊王", "峡谷深处的巨熊，一掌能拍碎岩石。", "BearKing", "BearKing", 0.9, 1.2, 0.9, 30301,
       [30409, 30414])
-model(18009, "亡灵巫师", "古堡的主人，能把倒下的战士变成自己的仆从。", "Necromancer", "head_necromancer", 0.8, 5.5,
+model(18009, "亡灵巫师", "古堡的主人，能把倒下的战士变成自己的仆从。", "Necromancer", "Necromancer", 0.8, 5.5,
       0.8, 30304, [30411, 30407])
-model(18010, "骷髅小兵", "被亡灵之力唤醒的小兵，数量众多。", "SkeletonMinion", "head_skeleton_minion", 1.0, 0.8, 1.0,
+model(18010, "骷髅小兵", "被亡灵之力唤醒的小兵，数量众多。", "SkeletonMinion", "SkeletonMinion", 1.0, 0.8, 1.0,
       30303, [])
 
 monsters = {}

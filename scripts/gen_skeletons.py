@@ -102,7 +102,6 @@ HERO_PARTS = {  # region: size in pixels
     "hero_body": HERO_BODY,
     "hero_sword": (40, 100),
     "hero_shield": (60, 60),
-    "hero_slash": (120, 60),
 }
 
 

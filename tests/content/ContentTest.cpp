@@ -10,8 +10,10 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -1577,6 +1579,79 @@ TEST_F(Content, FixedPicturesResolve) {
     for (const char* atlas : {"Atlas/weapon", "Atlas/sub_weapon"})
         f.Check(platform::Resources::LoadAtlas(atlas) != nullptr, std::string(atlas) + ".atlas", "(atlas)",
                 "does not load");
+    ExpectClean();
+}
+
+// Every picture the tables and the code name is drawn, and every drawn picture is named. A
+// folder's placeholders.json lists what the tables and the code's path tables name there; a
+// drawn picture outside it must be named by the code ("Texture/<folder>/<name>" in src/). An
+// atlas that names an image must hold every region in it, and every region must be named by a
+// skeleton's slots or skins, or by an equipment icon.
+TEST_F(Content, EveryNamedPictureIsDrawnAndEveryDrawnPictureIsNamed) {
+    namespace fs = std::filesystem;
+    const fs::path assets = GAME_SOURCE_ASSETS_DIR;
+    std::string code;  // the game's sources, for the paths named only in code
+    for (const auto& e : fs::recursive_directory_iterator(assets.parent_path() / "src")) {
+        if (!e.is_regular_file() || (e.path().extension() != ".cpp" && e.path().extension() != ".h")) continue;
+        std::ifstream in(e.path());
+        code.append(std::istreambuf_iterator<char>(in), {});
+    }
+    int drawn = 0;
+    for (const auto& dir : fs::directory_iterator(assets / "Texture")) {
+        if (!dir.is_directory()) continue;
+        const std::string folder = "Texture/" + dir.path().filename().string();
+        std::set<std::string> named;
+        if (fs::exists(dir.path() / "placeholders.json")) {
+            std::ifstream in(dir.path() / "placeholders.json");
+            nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+            for (auto it = j.begin(); j.is_object() && it != j.end(); ++it)
+                if (it.value().is_object() && it.value().contains("size")) named.insert(it.key());
+        }
+        for (const std::string& name : named)
+            f.Check(fs::exists(dir.path() / (name + ".png")), folder + "/" + name, "(picture)", "is named but not drawn");
+        for (const auto& file : fs::directory_iterator(dir.path())) {
+            if (file.path().extension() != ".png") continue;
+            ++drawn;
+            const std::string name = file.path().stem().string();
+            // Named in code as a whole path or as a name joined to the folder's path.
+            const bool inCode = code.find("\"" + folder + "/" + name + "\"") != std::string::npos ||
+                                (code.find("\"" + folder + "/\"") != std::string::npos &&
+                                 code.find("\"" + name + "\"") != std::string::npos);
+            f.Check(named.count(name) || inCode,
+                    folder + "/" + name, "(picture)", "is drawn but nothing names it");
+        }
+    }
+    EXPECT_GT(drawn, 0);
+
+    std::set<std::string> regionNames;  // attachments the skeletons and the equipment name
+    for (const auto& e : fs::recursive_directory_iterator(assets / "Skeleton")) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream in(e.path());
+        nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+        if (!j.is_object()) continue;
+        for (const auto& slot : j.value("slots", nlohmann::json::array()))
+            if (slot.contains("attachment") && slot["attachment"].is_string()) regionNames.insert(slot["attachment"].get<std::string>());
+        const nlohmann::json skins = j.value("skins", nlohmann::json::object());
+        for (const auto& [skin, slots] : skins.items())
+            for (const auto& [slot, attachment] : slots.items())
+                if (attachment.is_string()) regionNames.insert(attachment.get<std::string>());
+    }
+    for (int id : IdsInFolder("Config/eq_config"))
+        if (auto eq = Eq(id)) regionNames.insert(eq->icon);
+    for (const auto& e : fs::directory_iterator(assets / "Atlas")) {
+        const std::string file = e.path().filename().string();
+        if (file.size() < 11 || file.substr(file.size() - 11) != ".atlas.json") continue;
+        std::ifstream in(e.path());
+        nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+        const std::string atlas = "Atlas/" + file;
+        if (!f.Check(j.is_object() && j.contains("regions"), atlas, "regions", "missing")) continue;
+        const bool hasImage = j.contains("image") && j["image"].is_string();
+        f.Check(hasImage && fs::exists(e.path().parent_path() / j["image"].get<std::string>()), atlas, "image",
+                "no drawn image: its regions are placeholders");
+        for (const auto& [region, rect] : j["regions"].items())
+            f.Check(regionNames.count(region) > 0 || code.find("\"" + region + "\"") != std::string::npos, atlas, region,
+                    "is drawn but no skeleton, piece or code names it");
+    }
     ExpectClean();
 }
 
