@@ -15,6 +15,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
 #include "platform/scene/Transform.h"
+#include "platform/tween/Tween.h"
 
 namespace game::test {
 
@@ -89,6 +90,21 @@ TEST_F(DropsTest, ADropShowsSixToEightIconsThatLandRightOfItsStartAndFade) {
     }
     EXPECT_EQ(counts, (std::set<int>{6, 7, 8}));
     EXPECT_EQ(log.Count(LogLevel::Warning, ""), 0);
+}
+
+// A drop destroyed while its icons still bounce (its scene going) takes their chains with it:
+// none is left to call back into the gone component.
+TEST_F(DropsTest, ADropDestroyedMidFlightLeavesNoChainBehind) {
+    const int before = platform::TweenManager::ActiveCount();
+    facade->PlayDropItemAndFadeOutEffect({3, -1, 0}, {ItemIdEnum::Coin}, 0.45f, nullptr);
+    auto* effect = Last<GameEffectDropAndFadeOutItem>();
+    ASSERT_TRUE(effect);
+    Seconds(0.3);
+    ASSERT_GT(platform::TweenManager::ActiveCount(), before);
+    platform::Destroy(effect->GetGameObject());
+    Seconds(0.1);
+    EXPECT_EQ(platform::TweenManager::ActiveCount(), before);
+    Seconds(2);  // the chains' end would have freed icons into the gone component
 }
 
 TEST_F(DropsTest, ASecondDropAtTheSamePlaceGetsItsOwnObjectAndIcons) {

@@ -49,6 +49,16 @@ void GameEffectDropBase::Begin(float lifetime) {
 
 void GameEffectDropBase::OnDestroy() {
     if (TimeMgr::instance) TimeMgr::instance->StopDelayCor(release_);
+    // The chains' last steps call back into this component: none may outlive it (a scene that
+    // goes while coins still fade).
+    for (Icon& icon : icons_) {
+        icon.chain.Kill();
+        if (platform::GameObject* go = icon.go.Get()) {
+            platform::TweenManager::Kill(go->GetTransform());
+            platform::TweenManager::Kill(go);
+        }
+    }
+    icons_.clear();
 }
 
 void GameEffectDropBase::Recover() {
