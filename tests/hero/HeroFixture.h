@@ -130,8 +130,9 @@ protected:
         hero->InitWithProperty(ModelExpond::ToRolePropertyData(*config));
         return hero;
     }
-    // A dummy in the monster registry at x with the given HP.
-    TrainingDummy* MakeDummy(float x, float hp = 1e6f) {
+    // A dummy in the monster registry at x with the given HP and defences.
+    template <class Dummy = TrainingDummy>
+    Dummy* MakeDummy(float x, float hp = 1e6f, float defence = 0) {
         platform::GameObject* go = platform::GameObject::Create("dummy", monsters->contanier.Get());
         go->GetTransform()->SetPosition({x, 0, 0});
         go->SetTag("Monster");
@@ -139,13 +140,13 @@ protected:
         auto* box = go->AddComponent<platform::BoxCollider2D>();
         box->size = {0.4f, 1.5f};
         box->offset = {0, 0.75f};
-        auto* dummy = go->AddComponent<TrainingDummy>();
+        auto* dummy = go->AddComponent<Dummy>();
         dummy->roleName = "dummy";
         dummy->camp = CampEnum::Evil;
         dummy->roleType = RoleTypeEnum::Monster;
         RolePropertyData data;
         data.maxHp = hp;
-        data.adDefenctValue = data.apDefenctValue = 0;
+        data.adDefenctValue = data.apDefenctValue = defence;
         dummy->InitStateValue(data, nullptr);
         dummy->colliderSize = {0.4f, 1.5f};
         monsters->monsterList.emplace_back(dummy);

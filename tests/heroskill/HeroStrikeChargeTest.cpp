@@ -63,25 +63,8 @@ protected:
         if (c) c->skillCompleteEvent.AddListener(this, "done", [this] { ++realCompletes; });
         return c;
     }
-    // A body on the monsters' layer in the registry at x, as the fixture's dummy.
-    KnockDummy* Dummy(float x) {
-        platform::GameObject* go = platform::GameObject::Create("dummy", monsters->contanier.Get());
-        go->GetTransform()->SetPosition({x, 0, 0});
-        go->SetTag("Monster");
-        go->SetLayer(8);
-        auto* box = go->AddComponent<platform::BoxCollider2D>();
-        box->size = {0.4f, 1.5f};
-        box->offset = {0, 0.75f};
-        auto* dummy = go->AddComponent<KnockDummy>();
-        dummy->roleName = "dummy";
-        dummy->camp = CampEnum::Evil;
-        dummy->roleType = RoleTypeEnum::Monster;
-        RolePropertyData data;
-        data.maxHp = 1e6f;
-        dummy->InitStateValue(data, nullptr);
-        monsters->monsterList.emplace_back(dummy);
-        return dummy;
-    }
+    // The hero fixture's dummy with the roles' default defences.
+    KnockDummy* Dummy(float x) { return MakeDummy<KnockDummy>(x, 1e6f, 1); }
     std::vector<float> SkillDamageOn(const RoleBase* target) const {
         std::vector<float> out;
         for (const HitData& h : hits)

@@ -49,22 +49,9 @@ protected:
         return charge;
     }
     ChargeDummy* Dummy(float x, bool hard) {
-        platform::GameObject* go = platform::GameObject::Create("dummy", monsters->contanier.Get());
-        go->GetTransform()->SetPosition({x, 0, 0});
-        go->SetTag("Monster");
-        go->SetLayer(8);
-        auto* box = go->AddComponent<platform::BoxCollider2D>();
-        box->size = {0.4f, 1.5f};
-        box->offset = {0, 0.75f};
-        auto* dummy = go->AddComponent<ChargeDummy>();
-        dummy->roleName = "dummy";
-        dummy->camp = CampEnum::Evil;
-        dummy->roleType = RoleTypeEnum::Monster;
-        RolePropertyData data;
-        data.maxHp = 1e6f;
-        dummy->InitStateValue(data, nullptr);
+        // The dummy of the hero fixture with the roles' default defences.
+        auto* dummy = MakeDummy<ChargeDummy>(x, 1e6f, 1);
         dummy->hard = hard;
-        monsters->monsterList.emplace_back(dummy);
         return dummy;
     }
     std::vector<float> DamageOn(const RoleBase* target) const {
