@@ -94,12 +94,13 @@ PANEL = "#2a2433"
 RIM = "#c9a45a"
 
 
-def pill(w, h):
+def rimmed(w, h, radius, top, bottom):
+    """A rounded band lit from `top` to `bottom`, with the gold rim and the outline."""
     s, ctx = style.surface(w, h)
-    rounded_rect(ctx, 3, 3, w - 6, h - 6, 18)
+    rounded_rect(ctx, 3, 3, w - 6, h - 6, radius)
     grad = cairo.LinearGradient(0, 0, 0, h)
-    grad.add_color_stop_rgba(0, *rgb(shade(PANEL, 0.2), 0.92))
-    grad.add_color_stop_rgba(1, *rgb(shade(PANEL, -0.3), 0.92))
+    grad.add_color_stop_rgba(0, *top)
+    grad.add_color_stop_rgba(1, *bottom)
     ctx.set_source(grad)
     ctx.fill_preserve()
     ctx.set_source_rgba(*rgb(RIM))
@@ -109,6 +110,10 @@ def pill(w, h):
     ctx.set_line_width(1.5)
     ctx.stroke()
     return s
+
+
+def pill(w, h):
+    return rimmed(w, h, 18, rgb(shade(PANEL, 0.2), 0.92), rgb(shade(PANEL, -0.3), 0.92))
 
 
 def board(w, h):
@@ -189,20 +194,7 @@ def marker(d):
 
 def toast(w, h):
     """A cream banner with a gold rim: dark text reads on it."""
-    s, ctx = style.surface(w, h)
-    rounded_rect(ctx, 3, 3, w - 6, h - 6, h / 2 - 3)
-    grad = cairo.LinearGradient(0, 0, 0, h)
-    grad.add_color_stop_rgba(0, *rgb("#fff6df"))
-    grad.add_color_stop_rgba(1, *rgb("#efdcb4"))
-    ctx.set_source(grad)
-    ctx.fill_preserve()
-    ctx.set_source_rgba(*rgb(RIM))
-    ctx.set_line_width(4)
-    ctx.stroke_preserve()
-    ctx.set_source_rgba(*rgb(style.OUTLINE))
-    ctx.set_line_width(1.5)
-    ctx.stroke()
-    return s
+    return rimmed(w, h, h / 2 - 3, rgb("#fff6df"), rgb("#efdcb4"))
 
 
 def button_skin(w, h):
