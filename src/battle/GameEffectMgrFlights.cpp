@@ -13,6 +13,7 @@
 #include "framework/ObjMgr.h"
 #include "framework/TexMgr.h"
 #include "framework/TimeMgr.h"
+#include "home/main/MainPage.h"
 #include "home/main/MainPageTopBar.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -101,32 +102,46 @@ void GameEffectMgr::PlayDiffResEffect(platform::Vec3 flyPos, SpritePtr sprite, f
         e->PlayGameEffect(flyPos, std::move(sprite), scale, std::move(totalComplete), std::move(eachComplete));
 }
 
-// The coin counter of the top bar is not built yet: the coins' half is skipped, the ore still
-// flies to the head button.
 void GameEffectMgr::FlyManyOreAndCoinEffect() {
     MainPageTopBar* bar = MainPageTopBar::instance;
     if (!bar) {
         DebugLogUtil::LogWarning("FlyManyOreAndCoinEffect: no home top bar, flight skipped");
         return;
     }
-    flightRecords.push_back({"FlyManyOreAndCoin", bar->GetHeadPos(), 0, {}});
-    DebugLogUtil::LogWarning("FlyManyOreAndCoinEffect: the top bar has no coin counter, coins skipped");
     PlayRewardSound();
+    platform::Ref<platform::Transform> coinText = bar->coinTextTransform;
+    PlayDiffResEffect(bar->GetCoinTextPos(), ItemIcon(ItemIdEnum::Coin), 0.7f, nullptr, [this, coinText] {
+        if (platform::Transform* t = coinText.Get()) PlayBreathEffect(t, nullptr, 1.3f);
+    });
     if (!TimeMgr::instance) return;
     TimeMgr::instance->DelayDo(0.3f, [this] {
         MainPageTopBar* top = MainPageTopBar::instance;
         if (!top) return;
-        platform::Ref<platform::Transform> button = top->settingBtn;
+        platform::Ref<platform::Transform> button = top->HeadTransform();
         PlayDiffResEffect(top->GetHeadPos(), ItemIcon(ItemIdEnum::EnhanceRes), 0.7f, nullptr, [this, button] {
             if (platform::Transform* t = button.Get()) PlayBreathEffect(t, nullptr, 1.3f);
         });
     });
 }
 
-// Its targets, the top bar's coin counter and the main page's package button, are not built yet.
+// Both halves need the home page: outside it (a test screen) the flight is skipped.
 void GameEffectMgr::FlyALittleCoinAndOreEffect() {
-    flightRecords.push_back({"FlyALittleCoinAndOre", {}, 0, {}});
-    DebugLogUtil::LogWarning("FlyALittleCoinAndOreEffect: no coin counter or package button to fly to, flight skipped");
+    MainPageTopBar* bar = MainPageTopBar::instance;
+    MainPage* page = MainPage::instance;
+    if (!bar || !page) {
+        flightRecords.push_back({"FlyALittleCoinAndOre", {}, 0, {}});
+        DebugLogUtil::LogWarning("FlyALittleCoinAndOreEffect: no coin counter or package button to fly to, flight skipped");
+        return;
+    }
+    platform::Ref<platform::Transform> coinText = bar->coinTextTransform;
+    PlayFlyCoinEffect(bar->GetCoinTextPos(), ItemIcon(ItemIdEnum::Coin), 7, {}, nullptr, [this, coinText] {
+        if (platform::Transform* t = coinText.Get()) PlayBreathEffect(t, nullptr, 1.3f);
+    });
+    platform::Ref<platform::Transform> package;
+    if (platform::Button* b = page->packageWindowBtn.Get()) package = b->GetTransform();
+    PlayFlyCoinEffect(page->GetPackagePosition(), ItemIcon(ItemIdEnum::EnhanceRes), 7, {}, nullptr, [this, package] {
+        if (platform::Transform* t = package.Get()) PlayBreathEffect(t, nullptr, 1.3f);
+    });
 }
 
 }  // namespace game

@@ -52,4 +52,6 @@ void TutorialMgr::ShowUnlockTip(FunctionEntranceEnum entrance) const {
     WindowMgr::instance->ShowToast(text, 1);
 }
 
+void TutorialMgr::TryStartTutorial(int, int) {}
+
 }  // namespace game

@@ -27,6 +27,7 @@ public:
     FunctionEntranceUnlockConfig GetFunctionEntranceUnlockConfig(FunctionEntranceEnum entrance) const;
     // The toast shown when a locked entrance is pressed.
     void ShowUnlockTip(FunctionEntranceEnum entrance) const;
+    void TryStartTutorial(int chapter, int stage);
 };
 
 }  // namespace game

@@ -94,8 +94,9 @@ TEST_F(BattleWindows, RestartAndExitLeaveTheBattleForHome) {
         const char* button;
         AfterGoMainPageHandleType action;
     } rows[] = {
-        {"restartBtn", AfterGoMainPageHandleType::PauseWindowRestart},
         {"exitBtn", AfterGoMainPageHandleType::None},
+        // Last: the home page takes the player straight back into the battle.
+        {"restartBtn", AfterGoMainPageHandleType::PauseWindowRestart},
     };
     StartAndGoHome();
     for (const auto& row : rows) {
@@ -106,8 +107,12 @@ TEST_F(BattleWindows, RestartAndExitLeaveTheBattleForHome) {
         host.RunSeconds(0.5);
         ASSERT_EQ(platform::Time::TimeScale(), 0);
         ASSERT_TRUE(Press(std::string("PauseWindow/body/") + row.button));
-        ASSERT_TRUE(host.RunUntil([this] { return AtHome(); }, 600));
         EXPECT_EQ(MainMgr::instance->afterGoMainPageHandleType, row.action);
+        ASSERT_TRUE(host.RunUntil([this] { return AtHome(); }, 600));
+        // Carried out once by the home page: the restart opens the stage again.
+        EXPECT_EQ(MainMgr::instance->afterGoMainPageHandleType, AfterGoMainPageHandleType::None);
+        if (row.action == AfterGoMainPageHandleType::PauseWindowRestart)
+            EXPECT_TRUE(host.RunUntil([] { return platform::SceneManager::ActiveSceneName() == "Game" && !MainMgr::instance->IsSwitchingScene(); }, 600));
         EXPECT_EQ(platform::Time::TimeScale(), 1);
         EXPECT_FALSE(Find("PauseWindow"));
     }

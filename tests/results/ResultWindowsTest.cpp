@@ -176,9 +176,11 @@ TEST_F(ResultWindows, StageOneOneWonShowsTheLevelUpAndItsConfirmGrantsTheDiamond
     EXPECT_EQ(Win(), nullptr);
     EXPECT_EQ(LevelUp(), nullptr);
     EXPECT_EQ(platform::Time::TimeScale(), 1);
-    // No top bar at home yet: the diamonds are there, the flight is skipped.
-    EXPECT_TRUE(GameEffectMgr::instance->flightRecords.empty());
-    EXPECT_TRUE(log.Contains("level-up diamonds: no top bar to fly to"));
+    // The diamonds fly to the home top bar's counter.
+    ASSERT_TRUE(MainPageTopBar::instance);
+    ASSERT_EQ(GameEffectMgr::instance->flightRecords.size(), 1u);
+    EXPECT_EQ(GameEffectMgr::instance->flightRecords[0].kind, "FlyCoin");
+    EXPECT_FALSE(log.Contains("level-up diamonds: no top bar to fly to"));
 }
 
 TEST_F(ResultWindows, AWinWithoutALevelUpRunsTheBarAndOffersContinue) {
@@ -271,11 +273,12 @@ TEST_F(ResultWindows, TheWinWindowsAfterHomeAction) {
 }
 
 TEST_F(ResultWindows, EachLoseButtonGoesHomeOnceWithItsAction) {
+    // The restart last: the home page takes the player straight back into the battle.
     const std::pair<const char*, H> cases[] = {
-        {"restartBtn", H::LoseAndContinue},
         {"goEnhanceBtn", H::GoEnhancePage},
         {"goChangeEqBtn", H::GoRoleDetailPage},
         {"closeBtn", H::None},
+        {"restartBtn", H::LoseAndContinue},
     };
     StartAndGoHome();
     for (const auto& [button, expected] : cases) {
@@ -288,12 +291,19 @@ TEST_F(ResultWindows, EachLoseButtonGoesHomeOnceWithItsAction) {
         EXPECT_EQ(platform::Time::TimeScale(), 0);
         scenes.clear();
         ASSERT_TRUE(Press(kLose + button));
+        EXPECT_EQ(MainMgr::instance->afterGoMainPageHandleType, expected);
         // A second press during the close does nothing.
         host.Click(kLose + button);
         ASSERT_TRUE(ArrivedHome());
         host.RunSeconds(1);
-        EXPECT_EQ(scenes, std::vector<SceneEnum>{SceneEnum::Home}) << "home once";
-        EXPECT_EQ(MainMgr::instance->afterGoMainPageHandleType, expected);
+        // The home page carries the action out once and resets it.
+        EXPECT_EQ(MainMgr::instance->afterGoMainPageHandleType, H::None);
+        if (expected == H::LoseAndContinue) {
+            ASSERT_TRUE(host.RunUntil([] { return Scene() == "Game" && !MainMgr::instance->IsSwitchingScene(); }, 600));
+            EXPECT_EQ(scenes, (std::vector<SceneEnum>{SceneEnum::Home, SceneEnum::Game})) << "home once, then the stage again";
+        } else {
+            EXPECT_EQ(scenes, std::vector<SceneEnum>{SceneEnum::Home}) << "home once";
+        }
         EXPECT_EQ(Lose(), nullptr);
         EXPECT_EQ(platform::Time::TimeScale(), 1);
     }
@@ -406,6 +416,7 @@ TEST_F(ResultWindows, TheReviveAdvertRevivesTheHero) {
 // The level-up flight aims at the top bar, or at its place on this screen in battle.
 TEST_F(ResultWindows, TheTopBarPointsFallBackWithoutATopBar) {
     StartAndGoHome();
+    EnterStage(LevelSvr::instance().GetCurLevelConfig());
     ASSERT_EQ(MainPageTopBar::instance, nullptr);
     const float h = WindowMgr::instance->GetViewPortHeight();
     const float d = FixScreenUtil::IsLongIphoneScreen() ? -50.0f : 0.0f;

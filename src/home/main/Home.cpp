@@ -1,13 +1,27 @@
 #include "home/main/Home.h"
 
+#include "data/svr/LevelSvr.h"
+#include "data/svr/UserSvr.h"
+#include "framework/AnalysisMgr.h"
 #include "framework/AudioMgr.h"
+#include "framework/BgMgr.h"
 #include "framework/MainMgr.h"
+#include "framework/WindowMgr.h"
+#include "home/main/HomeWindowTypes.h"
+#include "home/main/MainPage.h"
+#include "home/main/MainPageMapContainer.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Templates.h"
+#include "tutorial/TutorialMgr.h"
 
 namespace game {
+
+namespace {
+void StartStageTutorial(int chapter, int stage) { TutorialMgr::instance().TryStartTutorial(chapter, stage); }
+}  // namespace
 
 void Home::Awake() {
     instance = this;
@@ -18,10 +32,27 @@ void Home::Start() {
     // Opened directly: Init replaces this scene at the end of the frame.
     if (!MainMgr::instance) return;
     MainMgr::instance->ResetCamera();
-    if (AudioMgr::instance) AudioMgr::instance->PlayBgm(BgmAudioName::Home, true);
-    // The main page, background, chapter map, the start-up report and the
-    // prologue or the current stage's tutorial follow here.
     platform::Log::Info("home scene started");
+    Init();
+}
+
+void Home::Init() {
+    if (AudioMgr::instance) AudioMgr::instance->PlayBgm(BgmAudioName::Home, true);
+    if (MainPage::instance) MainPage::instance->Init();
+    else platform::Log::Warning("home: no main page");
+    if (BgMgr::instance) BgMgr::instance->SetHomePageBg(gameWorld.Get());
+    if (MainPageMapContainer::instance) MainPageMapContainer::instance->Init();
+    if (AnalysisMgr::instance) AnalysisMgr::instance->UserStartUpOver();
+
+    LevelSvr& levels = LevelSvr::instance();
+    const int chapter = levels.GetCurChpaterId();
+    const int stage = levels.GetCurLevelId();
+    if (UserSvr::instance().IsFirstTimeOpenGame() && chapter == 1 && stage == 1) {
+        PlotWindow* plot = WindowMgr::instance ? WindowMgr::instance->Show<PlotWindow>(false) : nullptr;
+        if (plot) plot->Init([] { StartStageTutorial(1, 1); });
+        return;
+    }
+    StartStageTutorial(chapter, stage);
 }
 
 void Home::OnDestroy() {
@@ -29,10 +60,20 @@ void Home::OnDestroy() {
 }
 
 namespace {
+// The camera looks at the road as the battle's does, so the idle battle and the background sit
+// where the battle shows them.
+constexpr float kCameraY = 2.6f;
+
 void BuildHomeScene() {
     using platform::GameObject;
-    platform::Camera::CreateMain();
-    GameObject::Create("Home")->AddComponent<Home>();
+    platform::Camera* cam = platform::Camera::CreateMain();
+    cam->GetTransform()->SetPosition({0, kCameraY, -10});
+    cam->SetBackgroundColor({0.55f, 0.75f, 0.9f, 1});
+    GameObject* world = GameObject::Create("GameWorld");
+    auto* home = GameObject::Create("Home")->AddComponent<Home>();
+    home->gameWorld = world->GetTransform();
+    // Opened before the start-up (Init replaces this scene): no page reads the services.
+    if (MainMgr::instance) platform::Templates::Instantiate(Home::kHomeUiPath);
 }
 const bool registered = platform::SceneRegistry::Register("Home", BuildHomeScene);
 }  // namespace

@@ -1,7 +1,15 @@
 #include "home/main/MainPageTopBar.h"
 
+#include "data/svr/HeroPropertySvr.h"
+#include "data/svr/UserSvr.h"
+#include "foundation/ClassExpond.h"
 #include "foundation/FixScreenUtil.h"
+#include "foundation/StringFormat.h"
+#include "foundation/SvrEvent.h"
+#include "framework/AudioMgr.h"
 #include "framework/WindowMgr.h"
+#include "home/main/HomeWindowTypes.h"
+#include "tutorial/TutorialMgr.h"
 
 namespace game {
 
@@ -15,13 +23,60 @@ platform::Vec3 FallbackPoint(float x, float belowTop) {
 }
 }  // namespace
 
+void MainPageTopBar::Awake() {
+    SvrEvent::BattleValueChange.AddListener(this, &MainPageTopBar::OnBattleValueChange);
+    SvrEvent::UserLevelUp.AddListener(this, &MainPageTopBar::OnHeroLevelUp);
+    if (platform::Button* b = settingBtn.Get()) b->onClick.AddListener([this] { OnSettingBtnClick(); }, this);
+    instance = this;
+}
+
+void MainPageTopBar::Start() {
+    UpdateLevelText();
+    UpdateBattleValue();
+}
+
+void MainPageTopBar::OnDestroy() {
+    SvrEvent::BattleValueChange.RemoveListener(this, &MainPageTopBar::OnBattleValueChange);
+    SvrEvent::UserLevelUp.RemoveListener(this, &MainPageTopBar::OnHeroLevelUp);
+    if (instance == this) instance = nullptr;
+}
+
+void MainPageTopBar::UpdateLevelText() {
+    if (platform::Text* t = levelText.Get()) t->text = Format("Lv.{0}", {std::to_string(UserSvr::instance().GetCurLevel())});
+}
+
+void MainPageTopBar::UpdateBattleValue() {
+    if (platform::Text* t = battleValueText.Get())
+        t->text = ClassExpond::ConvertUnit(HeroPropertySvr::instance().GetHeroCurBattleValue());
+}
+
+void MainPageTopBar::OnSettingBtnClick() {
+    if (AudioMgr::instance) AudioMgr::instance->PlayEffectSound(EffectSoundEnum::Click, 1);
+    TutorialMgr& tutorials = TutorialMgr::instance();
+    if (!tutorials.CheckIsFunctionUnlock(FunctionEntranceEnum::Setting)) {
+        tutorials.ShowUnlockTip(FunctionEntranceEnum::Setting);
+        return;
+    }
+    if (WindowMgr::instance) WindowMgr::instance->Show<SettingWindow>(false);
+}
+
+platform::Ref<platform::Transform> MainPageTopBar::HeadTransform() const {
+    const platform::Button* b = settingBtn.Get();
+    return platform::Ref<platform::Transform>(b ? b->GetTransform() : nullptr);
+}
+
 platform::Vec3 MainPageTopBar::GetHeadPos() const {
-    const platform::Transform* t = settingBtn.Get();
-    return t ? t->Position() : GetTransform()->Position();
+    const platform::Button* b = settingBtn.Get();
+    return b ? b->GetTransform()->Position() : GetTransform()->Position();
 }
 
 platform::Vec3 MainPageTopBar::GetDiamondPos() const {
     const platform::Transform* t = diamondTransform.Get();
+    return t ? t->Position() : GetTransform()->Position();
+}
+
+platform::Vec3 MainPageTopBar::GetCoinTextPos() const {
+    const platform::Transform* t = coinTextTransform.Get();
     return t ? t->Position() : GetTransform()->Position();
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+// The home page's windows that are reached through the window table before their screens are
+// built. Until a type registers its template, WindowMgr::Show logs the miss and opens nothing.
+#include <functional>
+
+#include "framework/WindowBase.h"
+
+namespace game {
+
+class SettingWindow : public WindowBase {};
+class MainTaskWindow : public WindowBase {};
+class PackageWindow : public WindowBase {};
+class PresentWindow : public WindowBase {};
+
+class QuickOfflineEarnWindow : public WindowBase {
+public:
+    virtual void UpdateData() {}
+};
+
+// The prologue shown once to a new game; its completion starts the first tutorial.
+class PlotWindow : public WindowBase {
+public:
+    virtual void Init(std::function<void()> complete) { (void)complete; }
+};
+
+}  // namespace game

@@ -1,0 +1,236 @@
+// The home page as the player meets it: the tabs and their gates, the left-side buttons, the
+// start button and what the page does after a battle.
+#include <string>
+#include <vector>
+
+#include "../stage/StageFixture.h"
+#include "data/svr/UserLevelUpData.h"
+#include "data/svr/UserSvr.h"
+#include "battle/ui/ChapterChangeWindow.h"
+#include "framework/WindowMgr.h"
+#include "home/common/GameToast.h"
+#include "home/main/ActivityPage.h"
+#include "home/main/MainPage.h"
+#include "home/main/MainPageTopBar.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+
+namespace game::test {
+namespace {
+
+using platform::LogLevel;
+
+class HomePageTest : public StageFixture {
+protected:
+    // Home again at a stage, with the after-home action a battle window would leave.
+    void GoHomeAt(int chapter, int stage, AfterGoMainPageHandleType action = AfterGoMainPageHandleType::None) {
+        LevelSvr::instance().userLevelData.curChapter = chapter;
+        LevelSvr::instance().userLevelData.curLevel = stage;
+        MainMgr::instance->afterGoMainPageHandleType = action;
+        MainMgr::instance->GoHome(nullptr);
+        ASSERT_TRUE(host.RunUntil([] { return MainMgr::instance->IsSwitchingScene(); }, 60));
+        ASSERT_TRUE(host.RunUntil([] { return Scene() == "Home" && !MainMgr::instance->IsSwitchingScene() && MainPage::instance; }, 600));
+    }
+    static platform::GameObject* Find(const std::string& path) {
+        platform::Engine* e = platform::Engine::TryCurrent();
+        return e ? e->FindByPath(path) : nullptr;
+    }
+    static bool Shown(const std::string& path) {
+        platform::GameObject* go = Find(path);
+        return go && go->ActiveInHierarchy();
+    }
+    // The texts of the toasts on screen now.
+    static std::vector<std::string> Toasts() {
+        std::vector<std::string> out;
+        if (!WindowMgr::instance) return out;
+        for (GameToast* t : WindowMgr::instance->layer1->GetGameObject()->GetComponentsInChildren<GameToast>())
+            out.push_back(t->contextText->text);
+        return out;
+    }
+    static bool Toasted(const std::string& text) {
+        for (const std::string& t : Toasts())
+            if (t == text) return true;
+        return false;
+    }
+    static AfterGoMainPageHandleType Action() { return MainMgr::instance->afterGoMainPageHandleType; }
+    static int Tab() { return MainPage::instance->bottomBtnCurIndex; }
+    // The battle scene is on its way: the switch has begun or is done.
+    static bool BattleStarting() { return Scene() == "Game" || (MainMgr::instance->IsSwitchingScene()); }
+
+    void SetUp() override {
+        StageFixture::SetUp();
+        StartAndGoHome();
+    }
+};
+
+TEST_F(HomePageTest, EachAfterHomeActionIsCarriedOutOnceAndResetAsItsRowSays) {
+    using A = AfterGoMainPageHandleType;
+    struct Case {
+        A action;
+        int chapter, stage;
+        bool battle;  // the prepare page (a stand-in that starts the battle at once) opened
+        int tab;
+        A after;
+        const char* log;  // a line the action leaves, or null
+    };
+    const std::vector<Case> cases{
+        {A::None, 2, 1, false, 2, A::None, nullptr},
+        {A::WinAndContinue, 2, 1, false, 2, A::WinAndContinue, nullptr},  // the map opens it after a won battle only
+        {A::LoseAndContinue, 2, 1, true, 2, A::None, nullptr},
+        {A::PauseWindowRestart, 2, 1, true, 2, A::None, nullptr},
+        {A::GoEnhancePage, 2, 1, false, 3, A::None, nullptr},
+        {A::GoEnhancePage, 1, 2, false, 2, A::None, "通关1-3解锁"},  // behind its gate, reset anyway
+        {A::GoQualityPage, 2, 1, false, 2, A::GoQualityPage, nullptr},
+        {A::GoRoleDetailPage, 2, 1, false, 1, A::None, nullptr},
+        {A::GoRoleDetailPage, 1, 3, false, 2, A::None, "通关1-4解锁"},
+        {A::NewChapter, 2, 1, false, 2, A::NewChapter, nullptr},
+        {A::GiftForWarrior, 3, 12, false, 2, A::GiftForWarrior, "window type:PresentWindow can't find path"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(EnumName(c.action)) + " at " + std::to_string(c.chapter) + "-" + std::to_string(c.stage));
+        log.Clear();
+        GoHomeAt(c.chapter, c.stage, c.action);
+        host.Step(3);
+        EXPECT_EQ(BattleStarting(), c.battle);
+        if (c.battle) {
+            // The battle is the current stage's, handed on through the level service.
+            ASSERT_TRUE(LevelSvr::instance().curLevelConfig);
+            EXPECT_EQ(LevelSvr::instance().curLevelConfig->chapterId, c.chapter);
+            ASSERT_TRUE(host.RunUntil([] { return Scene() == "Game" && !MainMgr::instance->IsSwitchingScene(); }, 600));
+            continue;
+        }
+        EXPECT_EQ(Tab(), c.tab);
+        EXPECT_EQ(Action(), c.after);
+        if (c.log) EXPECT_TRUE(log.Contains(c.log) || Toasted(c.log)) << c.log;
+        if (c.action == A::NewChapter)
+            EXPECT_TRUE(WindowMgr::instance->layer1->GetGameObject()->GetComponentInChildren<ChapterChangeWindow>());
+        // Whatever stays pending is gone with the next way into a battle (where no window
+        // covers the start button).
+        if (c.after == A::WinAndContinue || c.after == A::GoQualityPage) {
+            ASSERT_TRUE(host.Click("HomeUi/MainPage/startBtn"));
+            EXPECT_EQ(Action(), A::None);
+            ASSERT_TRUE(host.RunUntil([] { return Scene() == "Game" && !MainMgr::instance->IsSwitchingScene(); }, 600));
+        }
+    }
+}
+
+TEST_F(HomePageTest, TabsSwitchTheirPagesBehindTheirGates) {
+    GoHomeAt(1, 3);  // 1-2 cleared: the role, equipment and shop tabs are still locked
+    for (int tab : {1, 3, 4}) {
+        const size_t before = Toasts().size();
+        ASSERT_TRUE(host.Click("HomeUi/bottomBar/bottomBtn" + std::to_string(tab)));
+        EXPECT_EQ(Tab(), 2);
+        EXPECT_EQ(Toasts().size(), before + 1) << "tab " << tab;
+    }
+    EXPECT_TRUE(Shown("HomeUi/MainPage"));
+
+    GoHomeAt(2, 1);
+    int switches = 0;
+    MainPage::instance->bottomBtnSwitchEvent.AddListener(this, "count", [&switches] { ++switches; });
+    const std::vector<std::pair<int, std::string>> pages{
+        {0, "HomeUi/ActivityPage"}, {1, "HomeUi/RoleDetailPage"}, {3, "HomeUi/EqPage"}, {4, "HomeUi/ShopPageContainer"}, {2, "HomeUi/MainPage"}};
+    for (const auto& [tab, page] : pages) {
+        ASSERT_TRUE(host.Click("HomeUi/bottomBar/bottomBtn" + std::to_string(tab)));
+        EXPECT_EQ(Tab(), tab);
+        EXPECT_TRUE(Shown(page)) << page;
+        for (const auto& [other, otherPage] : pages)
+            if (other != tab) EXPECT_FALSE(Shown(otherPage)) << otherPage << " with tab " << tab;
+        const platform::Text* label = MainPage::instance->bottomIconTextList[tab].Get();
+        EXPECT_FLOAT_EQ(label->color.r, 0.64f);
+    }
+    EXPECT_EQ(switches, 5);
+    // The current tab again: no switch.
+    ASSERT_TRUE(host.Click("HomeUi/bottomBar/bottomBtn2"));
+    EXPECT_EQ(switches, 5);
+    MainPage::instance->bottomBtnSwitchEvent.RemoveListenersOf(this);
+}
+
+TEST_F(HomePageTest, ALockedGateToastsEvenOnTheCurrentTab) {
+    GoHomeAt(2, 1);
+    ASSERT_TRUE(host.Click("HomeUi/bottomBar/bottomBtn3"));
+    ASSERT_EQ(Tab(), 3);
+    // The data is reset while the page stays: the same tab again is refused with its toast.
+    LevelSvr::instance().userLevelData.curChapter = 1;
+    LevelSvr::instance().userLevelData.curLevel = 1;
+    ASSERT_TRUE(host.Click("HomeUi/bottomBar/bottomBtn3"));
+    EXPECT_TRUE(Toasted("通关1-3解锁"));
+    EXPECT_EQ(Tab(), 3);
+}
+
+TEST_F(HomePageTest, TryOpenPrepareBattlePageOnAnotherTabClearsTheContinue) {
+    GoHomeAt(2, 1);
+    ASSERT_TRUE(host.Click("HomeUi/bottomBar/bottomBtn0"));
+    MainMgr::instance->afterGoMainPageHandleType = AfterGoMainPageHandleType::WinAndContinue;
+    MainPage::instance->TryOpenPrepareBattlePage();
+    EXPECT_EQ(Action(), AfterGoMainPageHandleType::None);
+    host.Step(3);
+    EXPECT_FALSE(BattleStarting());
+
+    // On the main tab with any other action, nothing opens and the action stays.
+    ASSERT_TRUE(host.Click("HomeUi/bottomBar/bottomBtn2"));
+    MainMgr::instance->afterGoMainPageHandleType = AfterGoMainPageHandleType::GoQualityPage;
+    MainPage::instance->TryOpenPrepareBattlePage();
+    EXPECT_EQ(Action(), AfterGoMainPageHandleType::GoQualityPage);
+    MainMgr::instance->afterGoMainPageHandleType = AfterGoMainPageHandleType::WinAndContinue;
+    MainPage::instance->TryOpenPrepareBattlePage();
+    EXPECT_EQ(Action(), AfterGoMainPageHandleType::None);
+    host.Step(3);
+    EXPECT_TRUE(BattleStarting());
+}
+
+TEST_F(HomePageTest, AWonBattleWithContinueComesBackToTheNextStagesBattle) {
+    GoHomeAt(1, 5);
+    MainMgr::instance->isLaseGameWin = true;
+    GoHomeAt(1, 5, AfterGoMainPageHandleType::WinAndContinue);
+    host.Step(3);
+    EXPECT_TRUE(BattleStarting());
+    EXPECT_EQ(Action(), AfterGoMainPageHandleType::None);
+    EXPECT_FALSE(MainMgr::instance->isLaseGameWin);
+}
+
+TEST_F(HomePageTest, LeftSideButtonsFollowTheirGates) {
+    GoHomeAt(1, 1);
+    EXPECT_FALSE(Shown("HomeUi/MainPage/mainTaskBtn"));
+    EXPECT_FALSE(Shown("HomeUi/MainPage/packageWindowBtn"));
+    EXPECT_FALSE(Shown("HomeUi/MainPage/quickOfflineEarnBtn"));
+    EXPECT_TRUE(Shown("HomeUi/MainPage/entrustTaskBtn"));
+    GoHomeAt(3, 1);
+    EXPECT_TRUE(Shown("HomeUi/MainPage/mainTaskBtn"));
+    EXPECT_TRUE(Shown("HomeUi/MainPage/packageWindowBtn"));
+    EXPECT_TRUE(Shown("HomeUi/MainPage/quickOfflineEarnBtn"));
+    // Windows not built yet are a logged miss, nothing more.
+    log.Clear();
+    ASSERT_TRUE(host.Click("HomeUi/MainPage/mainTaskBtn"));
+    EXPECT_TRUE(log.Contains("window type:MainTaskWindow can't find path"));
+    EXPECT_EQ(Scene(), "Home");
+}
+
+TEST_F(HomePageTest, TheActivityTabsOtherButtonsToastForTwoSeconds) {
+    ASSERT_TRUE(host.Click("HomeUi/bottomBar/bottomBtn0"));
+    ASSERT_TRUE(host.Click("HomeUi/ActivityPage/secondActivityBtn"));
+    EXPECT_TRUE(Toasted("暂未开放，敬请期待"));
+    host.RunSeconds(2.8);  // 0.5 s in, 2 s shown, 0.5 s out
+    EXPECT_TRUE(Toasted("暂未开放，敬请期待"));
+    host.RunSeconds(0.4);
+    EXPECT_TRUE(Toasts().empty());
+}
+
+TEST_F(HomePageTest, TheTopBarShowsTheLevelAndBattleValueAndFollowsTheirEvents) {
+    const MainPageTopBar* top = MainPageTopBar::instance;
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->levelText->text, "Lv.1");
+    EXPECT_NE(top->battleValueText->text, "0");
+    UserSvr::instance().userData.level = 7;
+    SvrEvent::UserLevelUp.Invoke(UserLevelUpData{});
+    EXPECT_EQ(top->levelText->text, "Lv.7");
+    // The head button is the settings, open after 1-2.
+    ASSERT_TRUE(host.Click("HomeUi/MainPageTopBar/settingBtn"));
+    EXPECT_TRUE(Toasted("通关1-2解锁"));
+    GoHomeAt(1, 3);
+    log.Clear();
+    ASSERT_TRUE(host.Click("HomeUi/MainPageTopBar/settingBtn"));
+    EXPECT_TRUE(log.Contains("window type:SettingWindow can't find path"));
+}
+
+}  // namespace
+}  // namespace game::test
