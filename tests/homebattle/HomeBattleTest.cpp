@@ -12,9 +12,12 @@
 #include "HomeBattleFixture.h"
 #include "battle/hero/HeroAnimationCtrl.h"
 #include "battle/monster/MonsterTemplates.h"
+#include "data/config/GameConfig.h"
 #include "data/config/MonsterConfigMgr.h"
 #include "data/config/PrefabPathConfig.h"
+#include "data/model/EqData.h"
 #include "data/model/RoleData.h"
+#include "data/svr/EqSvr.h"
 #include "framework/ResourcesPrefabLoadMgr.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/RenderSystem.h"
@@ -195,6 +198,21 @@ TEST_F(HomeBattle, TheHeroWalksInAndStrikesAtItsAttacksFirstEvent) {
     EXPECT_EQ(monster->hitTime, hitsBefore);
     host.RunSeconds(0.2);
     EXPECT_EQ(monster->hitTime, hitsBefore + 1);
+}
+
+TEST_F(HomeBattle, TheHeroWearsTheWornPiecesAndChangesWithThem) {
+    StartBattleAt(1, 2);
+    host.RunSeconds(0.2);  // dressed 0.1 s after the start
+    platform::SkeletonAnimation* ske = Hero()->heroAnimationCtrl->skeAnim.Get();
+    EqSvr& eq = EqSvr::instance();
+    const std::string worn = eq.GetCurWearArmorData()->icon;
+    EXPECT_EQ(ske->SkinName(), worn);
+    auto item = eq.GainUserEqItem(GameConfig::initNewerArmorId, 1);
+    ASSERT_TRUE(item);
+    eq.ChangeWearingEqByUserItem(item);
+    const std::string now = eq.GetCurWearArmorData()->icon;
+    ASSERT_NE(now, worn);
+    EXPECT_EQ(ske->SkinName(), now) << "the new armour shows at once";
 }
 
 // A template that is not there even as the default: the monster is skipped once, not counted, and
