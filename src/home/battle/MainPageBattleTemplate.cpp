@@ -102,7 +102,7 @@ void BuildStrip(GameObject& root) {
         if (!picture || picture->height <= 0) continue;
         const float bottom = l.bottom - l.sink, top = l.top - l.sink;
         // Each layer from where the one in front of it covers it (the road's back edge) up to the strip's top.
-        const float from = std::max(bottom, l.order == kRoad ? kVergeBottom : kRoadTop - 0.1f);
+        const float from = std::max(bottom, l.order == kRoad ? kStripBottom : kRoadTop - 0.1f);
         const float to = std::min(top, kStripTop);
         if (to <= from) continue;
         AddSprite(*strip, l.name, Slice(picture, l.width, bottom, top, from, to), (from + to) / 2, l.order);
