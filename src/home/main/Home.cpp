@@ -7,6 +7,7 @@
 #include "framework/BgMgr.h"
 #include "framework/MainMgr.h"
 #include "framework/WindowMgr.h"
+#include "home/battle/MainPageBattleMgr.h"
 #include "home/main/HomeWindowTypes.h"
 #include "home/main/MainPage.h"
 #include "home/main/MainPageMapContainer.h"
@@ -73,7 +74,12 @@ void BuildHomeScene() {
     auto* home = GameObject::Create("Home")->AddComponent<Home>();
     home->gameWorld = world->GetTransform();
     // Opened before the start-up (Init replaces this scene): no page reads the services.
-    if (MainMgr::instance) platform::Templates::Instantiate(Home::kHomeUiPath);
+    if (!MainMgr::instance) return;
+    platform::Templates::Instantiate(Home::kHomeUiPath);
+    // The idle battle stands at the scene's root: hiding it only moves it away, and its waits
+    // and tweens keep running.
+    GameObject* battle = platform::Templates::Instantiate(MainPageBattleMgr::kTemplatePath);
+    if (MainPage::instance && battle) MainPage::instance->mainPageBattleMgr = battle->GetComponent<MainPageBattleMgr>();
 }
 const bool registered = platform::SceneRegistry::Register("Home", BuildHomeScene);
 }  // namespace

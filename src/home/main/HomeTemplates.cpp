@@ -103,7 +103,7 @@ void BuildMainTab(GameObject* page, MainPage* main) {
     main->packageWindowBtn = SideButton(page, "packageWindowBtn", "btn_package", "背包", 80);
     main->quickOfflineEarnBtn = SideButton(page, "quickOfflineEarnBtn", "btn_quick_offline", "快速挂机", -60);
 
-    platform::Button* start = UiFactory::MakeButton(page->GetTransform(), "startBtn", "", {0, -420}, {340, 120}, kHome + "start_btn", Color::White());
+    platform::Button* start = UiFactory::MakeButton(page->GetTransform(), "startBtn", "", {0, -455}, {340, 120}, kHome + "start_btn", Color::White());
     platform::Text* label = Label(start->GetGameObject(), "label", "开始战斗", {30, 4}, {240, 80}, 44, Color::White());
     label->fontSize = 44;
     main->startBtn = start;
