@@ -83,6 +83,10 @@ protected:
         LevelSvr::instance().userLevelData.curChapter = chapter;
         LevelSvr::instance().userLevelData.curLevel = level;
         SetOfflineMinutes(offlineMinutes);
+        // The battle alone: the home page's own copy and its canvas go first.
+        for (const char* path : {"MainPageBattle", "HomeUi"})
+            if (platform::GameObject* go = host.GetEngine().FindByPath(path)) platform::Destroy(go);
+        host.Step();
         battle = platform::Templates::Instantiate(MainPageBattleMgr::kTemplatePath);
         ASSERT_TRUE(battle);
         host.Step();
