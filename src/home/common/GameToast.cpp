@@ -38,7 +38,7 @@ REGISTER_TEMPLATE(WindowPathConfig::TOAST, true, [](platform::GameObject& root) 
     using platform::UiFactory;
     root.GetRectTransform()->SetSizeDelta({600, 90});
     auto* toast = root.AddComponent<GameToast>();
-    toast->bgImg = UiFactory::AddImage(&root, "Texture/ui/toast_bg");
+    toast->bgImg = UiFactory::AddImage(UiFactory::FullScreen(&root, "bgImg"), "Texture/ui/toast_bg");
     toast->bgImg->raycastTarget = false;
     platform::GameObject* text = UiFactory::FullScreen(&root, "contextText");
     toast->contextText = UiFactory::AddText(text, "", 32, {0.15f, 0.15f, 0.18f, 1});

@@ -18,7 +18,7 @@ void MockAd::UpdateData(std::function<void()> callBack1) {
 }
 
 void MockAd::Redraw() {
-    if (platform::Image* ring = ringImg.Get()) ring->fillAmount = totalSec > 0 ? remainSec / totalSec : 0;
+    if (platform::Image* ring = ringImg.Get()) ring->fillAmount = totalSec > 0 && remainSec > 0 ? remainSec / totalSec : 0;
     if (platform::Text* text = remainTimeText.Get()) text->text = std::to_string(static_cast<int>(remainSec));
 }
 

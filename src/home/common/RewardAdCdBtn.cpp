@@ -61,7 +61,8 @@ void RewardAdCdBtn::SetClickable() {
     if (b) {
         if (platform::Image* img = ImageOf(b)) {
             img->sprite = canClickSprite;
-            img->color = kClickColor;
+            // A drawn look is shown as drawn; without one the colours tell the states apart.
+            img->color = canClickSprite ? platform::Color::White() : kClickColor;
         }
         b->SetEnabled(true);
     }
@@ -73,8 +74,7 @@ void RewardAdCdBtn::SetCooldown() {
     if (!b) return;
     if (platform::Image* img = ImageOf(b)) {
         img->sprite = canNotClickSprite;
-        // Without art the two states still read apart.
-        img->color = canNotClickSprite ? kClickColor : kCooldownColor;
+        img->color = canNotClickSprite ? platform::Color::White() : kCooldownColor;
     }
     b->SetEnabled(false);
 }
@@ -96,17 +96,28 @@ void RewardAdCdBtn::OnBtnClick() {
 }
 
 namespace {
-// A rounded advert button with its label; the two looks are plain colours until art exists.
-REGISTER_TEMPLATE(RewardAdCdBtn::kTemplatePath, true, [](platform::GameObject& root) {
+// The advert button with its label: the game's green button while it can be pressed, the grey
+// one during the cooldown.
+void BuildRewardAdCdBtn(platform::GameObject& root) {
     using platform::UiFactory;
     root.GetRectTransform()->SetSizeDelta({240, 90});
     auto* cdBtn = root.AddComponent<RewardAdCdBtn>();
-    platform::Button* b = UiFactory::MakeButton(root.GetTransform(), "btn", "", {0, 0}, {240, 90}, "", kClickColor);
+    cdBtn->canClickSprite = platform::Resources::LoadSprite("Texture/common/btn_enable");
+    cdBtn->canNotClickSprite = platform::Resources::LoadSprite("Texture/common/btn_disable");
+    platform::Button* b = UiFactory::MakeButton(root.GetTransform(), "btn", "", {0, 0}, {240, 90}, "Texture/common/btn_enable");
+    if (auto* img = ImageOf(b)) {
+        img->type = platform::Image::Type::Sliced;
+        img->border = {24, 24, 24, 24};
+        img->color = cdBtn->canClickSprite ? platform::Color::White() : kClickColor;
+    }
     cdBtn->btn = b;
     platform::GameObject* label = UiFactory::FullScreen(b->GetGameObject(), "text");
     cdBtn->text = UiFactory::AddText(label, "", 34, platform::Color::White());
     cdBtn->text->raycastTarget = false;
-    // canClickSprite / canNotClickSprite: none yet, the colours stand in.
-});
+    auto* outline = label->AddComponent<platform::Outline>();
+    outline->effectColor = {0.11f, 0.09f, 0.13f, 1};
+    outline->effectDistance = {2, -2};
+}
+REGISTER_TEMPLATE(RewardAdCdBtn::kTemplatePath, true, BuildRewardAdCdBtn);
 }  // namespace
 }  // namespace game
