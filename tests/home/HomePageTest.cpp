@@ -6,6 +6,7 @@
 #include "../stage/StageFixture.h"
 #include "data/svr/UserLevelUpData.h"
 #include "data/svr/UserSvr.h"
+#include "battle/GameEffectMgr.h"
 #include "battle/ui/ChapterChangeWindow.h"
 #include "framework/WindowMgr.h"
 #include "home/common/GameToast.h"
@@ -230,6 +231,23 @@ TEST_F(HomePageTest, TheTopBarShowsTheLevelAndBattleValueAndFollowsTheirEvents) 
     log.Clear();
     ASSERT_TRUE(host.Click("HomeUi/MainPageTopBar/settingBtn"));
     EXPECT_TRUE(log.Contains("window type:SettingWindow can't find path"));
+}
+
+// The items-obtained window's small flight: seven coins to the top bar's coin text and seven ore
+// to the package button.
+TEST_F(HomePageTest, TheSmallRewardFlightAimsAtTheCoinTextAndThePackageButton) {
+    GoHomeAt(3, 1);
+    GameEffectMgr::instance->flightRecords.clear();
+    GameEffectMgr::instance->FlyALittleCoinAndOreEffect();
+    const auto& flights = GameEffectMgr::instance->flightRecords;
+    ASSERT_EQ(flights.size(), 2u);
+    EXPECT_EQ(flights[0].kind, "FlyCoin");
+    EXPECT_EQ(flights[0].num, 7);
+    const platform::Vec3 coin = MainPageTopBar::instance->GetCoinTextPos(), package = MainPage::instance->GetPackagePosition();
+    EXPECT_FLOAT_EQ(flights[0].flyPos.x, coin.x);
+    EXPECT_FLOAT_EQ(flights[0].flyPos.y, coin.y);
+    EXPECT_FLOAT_EQ(flights[1].flyPos.x, package.x);
+    EXPECT_FLOAT_EQ(flights[1].flyPos.y, package.y);
 }
 
 }  // namespace

@@ -103,6 +103,8 @@ TEST_F(ItemCells, ItemCellNoEqBgCountsOnlyStackableItems) {
 }
 
 TEST_F(ItemCells, PageFillsOneCellPerItemAndConfirmHidesItAndCompletesWithoutAMainPage) {
+    if (platform::GameObject* home = Find("HomeUi")) platform::Destroy(home);  // a test screen
+    host.Step();
     platform::Audio::ClearRecords();
     CommonGetItemDataPage* page = OpenPage();
     ASSERT_NE(page, nullptr);

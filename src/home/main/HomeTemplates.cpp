@@ -4,6 +4,10 @@
 #include <array>
 
 #include "data/config/WindowPathConfig.h"
+#include "home/common/CoinStrip.h"
+#include "home/common/DiamondStrip.h"
+#include "home/common/LongScreenTopUiFixer.h"
+#include "home/common/ResourceStripTemplate.h"
 #include "home/equipment/BattlePreparePageMain.h"
 #include "home/equipment/EqPage.h"
 #include "home/equipment/RoleDetailPage.h"
@@ -48,15 +52,13 @@ platform::Text* Label(GameObject* parent, const std::string& name, const std::st
     return t;
 }
 
-// A counter of the top bar: a plate with an icon and its number.
-struct CounterNodes {
-    platform::Image* icon;
-    platform::Text* num;
-};
-CounterNodes Counter(GameObject* bar, const std::string& name, const std::string& icon, platform::Vec2 pos) {
-    GameObject* plate = UiFactory::Node(bar, name, pos, {200, 48});
-    UiFactory::AddImage(plate, kHome + "value_plate", Color::White())->raycastTarget = false;
-    return {Picture(plate, "icon", icon, {-78, 0}, {52, 52}), Label(plate, "numText", "0", {18, 0}, {140, 44}, 30, Color::White())};
+// A counter of the top bar: the shared resource strip, its component redrawing it.
+template <class Strip>
+platform::Text* Counter(GameObject* bar, const std::string& name, const std::string& icon, platform::Vec2 pos) {
+    GameObject* node = UiFactory::Node(bar, name, pos, {220, 56});
+    platform::Text* num = BuildResourceStrip(*node, icon);
+    node->AddComponent<Strip>()->numText = num;
+    return num;
 }
 
 void BuildTopBar(GameObject* root, MainPage* page) {
@@ -72,8 +74,10 @@ void BuildTopBar(GameObject* root, MainPage* page) {
     Picture(power, "icon", kHome + "power_icon", {-78, 0}, {40, 40});
     Label(power, "title", "战力", {-35, 0}, {60, 40}, 22, {1, 0.85f, 0.45f, 1});
     top->battleValueText = Label(power, "battleValueText", "0", {38, 0}, {110, 44}, 30, Color::White());
-    top->coinTextTransform = Counter(bar, "coin", "Texture/item_icon/coin", {115, 25}).num->GetTransform();
-    top->diamondTransform = Counter(bar, "diamond", "Texture/item_icon/diamond", {115, -35}).icon->GetTransform();
+    top->coinTextTransform = Counter<CoinStrip>(bar, "CoinStrip", "Texture/item_icon/coin", {125, 25})->GetTransform();
+    Counter<DiamondStrip>(bar, "DiamondStrip", "Texture/item_icon/diamond", {125, -37});
+    top->diamondTransform = bar->GetTransform()->Find("DiamondStrip/icon");
+    bar->AddComponent<LongScreenTopUiFixer>();
     page->topBarGameObj = bar;
 }
 
