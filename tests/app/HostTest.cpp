@@ -144,6 +144,32 @@ TEST(Host, HeadlessScreenshotsOfTheLastFrameAndOfAScript) {
     std::filesystem::remove_all(dir);
 }
 
+// A game at 1-3 (1-2 cleared): the home page with the idle battle, and a press on each tab shows
+// its page or, behind a locked gate, the unlock toast.
+TEST(Host, APreparedGameOpensOnTheHomePageAndEachTabAnswersItsPress) {
+    std::string dir = TempDir("tabs");
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(RunGame("--headless --seconds 1.5 --storage " + dir + "/s").exitCode, 0);
+    std::ofstream(dir + "/s/Storage/svr/user_level_data.json", std::ios::trunc) << R"({"curChapter":1,"curLevel":3})";
+    std::string script = dir + "/tabs.txt";
+    {
+        std::ofstream out(script);
+        out << "at 3 screenshot " << dir << "/home.png\n";
+        for (int i = 0; i < 5; ++i) out << "at " << 3.2 + 0.3 * i << " click HomeUi/bottomBar/bottomBtn" << i << "\n";
+        out << "at 5 quit\n";
+    }
+    RunResult r = RunGame("--headless --seconds 8 --storage " + dir + "/s --script " + script);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    for (const char* line : {"home scene started", "home: tab 0 shown", "home: tab 1 locked", "home: tab 2 shown", "home: tab 3 locked",
+                             "home: tab 4 locked"})
+        EXPECT_NE(r.output.find(line), std::string::npos) << "missing: " << line << "\n" << r.output;
+    EXPECT_EQ(r.output.find("PlotWindow"), std::string::npos) << "no prologue for a saved game";
+    Shot s = ReadShot(dir + "/home.png");
+    EXPECT_EQ(s.width, 750);
+    EXPECT_GT(s.colours, 100u) << "the drawn home page";
+    std::filesystem::remove_all(dir);
+}
+
 // The real window under a virtual X server.
 TEST(Host, WindowOpensRendersAndQuitsUnderXvfb) {
     if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";

@@ -13,6 +13,7 @@
 #include "home/main/EntrustTaskWindow.h"
 #include "home/main/HomeWindowTypes.h"
 #include "home/battle/MainPageBattleMgr.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Camera.h"
 #include "tutorial/TutorialMgr.h"
 
@@ -151,7 +152,10 @@ void MainPage::ShowPage(int index) {
         return;
     }
     FunctionEntranceEnum entrance{};
-    if (TabGate(index, entrance) && !Unlocked(entrance)) return;
+    if (TabGate(index, entrance) && !Unlocked(entrance)) {
+        platform::Log::Info("home: tab " + std::to_string(index) + " locked");
+        return;
+    }
     if (index == bottomBtnCurIndex) return;
     bottomBtnSwitchEvent.Invoke();
 
@@ -169,6 +173,7 @@ void MainPage::ShowPage(int index) {
     if (IShowAndHide* page = btnInterfaceList.size() > static_cast<size_t>(old) ? btnInterfaceList[old] : nullptr) page->Hide();
     if (IShowAndHide* page = btnInterfaceList.size() > static_cast<size_t>(index) ? btnInterfaceList[index] : nullptr) page->Show();
     bottomBtnCurIndex = index;
+    platform::Log::Info("home: tab " + std::to_string(index) + " shown");
 }
 
 void MainPage::ShowPrepareBattlePage(std::shared_ptr<LevelConfig> appointLevelConfig, bool isGoGameImmediately) {
