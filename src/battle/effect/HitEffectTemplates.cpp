@@ -54,15 +54,15 @@ void BuildSparks(GameObject& root, const SparkLook& look) {
     effect->fx = ps;
 }
 
-// A monster's blow on the hero: hot orange; the hero's on a monster: bright yellow; sharp: cold white.
+// Sized so the star shapes read. A monster's blow on the hero: hot orange; the hero's on a monster: bright yellow; sharp: cold white.
 REGISTER_TEMPLATE(PrefabPathConfig::BE_HIT_EFFECT1, false, [](GameObject& root) {
-    BuildSparks<GameEffectBeHit1>(root, {"Texture/fx/SparkHot", {1, 0.5f, 0.18f, 1}, 10, 0.3f, 2.5f, 0.1f});
+    BuildSparks<GameEffectBeHit1>(root, {"Texture/fx/SparkHot", {1, 0.5f, 0.18f, 1}, 10, 0.3f, 2.5f, 0.2f});
 });
 REGISTER_TEMPLATE(PrefabPathConfig::BE_HIT_EFFECT2, false, [](GameObject& root) {
-    BuildSparks<GameEffectBeHit2>(root, {"Texture/fx/SparkBright", {1, 0.95f, 0.5f, 1}, 12, 0.3f, 3, 0.09f});
+    BuildSparks<GameEffectBeHit2>(root, {"Texture/fx/SparkBright", {1, 0.95f, 0.5f, 1}, 12, 0.3f, 3, 0.18f});
 });
 REGISTER_TEMPLATE(PrefabPathConfig::BE_HIT_SHARP, false, [](GameObject& root) {
-    BuildSparks<BeHitSharpEffect>(root, {"Texture/fx/SparkSharp", {0.85f, 0.95f, 1, 1}, 14, 0.45f, 4, 0.06f});
+    BuildSparks<BeHitSharpEffect>(root, {"Texture/fx/SparkSharp", {0.85f, 0.95f, 1, 1}, 14, 0.45f, 4, 0.14f});
 });
 
 // --- the skills' hit effects --------------------------------------------------------------------
