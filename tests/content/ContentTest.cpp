@@ -35,6 +35,8 @@
 #include "platform/core/AppPaths.h"
 #include "platform/host/TestHost.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Templates.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -2085,6 +2087,33 @@ TEST_F(Content, EveryEffectASkillShowsHasItsTemplate) {
     ExpectClean();
 }
 
+
+// The battle's effects, bullets and monsters draw their pictures: a picture the code names and
+// nobody drew would silently fall back to a flat shape, which no other check sees.
+TEST(RoleContent, BattleTemplatesDrawNoPlaceholder) {
+    platform::AppPaths::SetAssetsRoot(GAME_SOURCE_ASSETS_DIR);
+    platform::TestHost host;
+    int renderers = 0;
+    for (const std::string& path : platform::Templates::Paths()) {
+        const bool battle = path.starts_with("Prefab/GameEffect/") || path.starts_with(PrefabPathConfig::BULLET_PREFAB_PATH) ||
+                            path.starts_with("Prefab/Monster/");
+        if (!battle) continue;
+        platform::GameObject* go = platform::Templates::Instantiate(path);
+        ASSERT_TRUE(go) << path;
+        for (auto* r : go->GetComponentsInChildren<platform::SpriteRenderer>(true)) {
+            if (!r->sprite) continue;  // filled in when shown (icons)
+            ++renderers;
+            EXPECT_FALSE(r->sprite->placeholder) << path << " / " << r->GetGameObject()->Name() << " draws a flat shape";
+        }
+        for (auto* ps : go->GetComponentsInChildren<platform::ParticleSystem>(true)) {
+            ++renderers;
+            EXPECT_TRUE(ps->sprite && !ps->sprite->placeholder) << path << " / " << ps->GetGameObject()->Name() << " throws flat squares";
+        }
+        platform::Destroy(go);
+        host.Step();
+    }
+    EXPECT_GT(renderers, 0);
+}
 
 // Every drawn body matches its collider: the body slot's picture (its world size times the record's
 // size scale, which grows the collider alike) is about as wide as the collider and at least as
