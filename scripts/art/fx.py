@@ -201,9 +201,9 @@ def bullet(ctx, name, w, h):
         polygon(ctx, [(w * 0.12, h * 0.5), (w * 0.3, h * 0.34), (w * 0.7, h * 0.48), (w * 0.3, h * 0.62)])
         style.fill_and_outline(ctx, "#d7a6ff", False)
     elif name == "BulletShadowFireball":
-        for i, k in enumerate((0.3, 0.2, 0.1)):
-            ellipse(ctx, w * (0.62 + k), h / 2, w * 0.18 * (1 - i * 0.25), h * 0.14 * (1 - i * 0.25))
-            style.fill_and_outline(ctx, rgb("#8e2a8c", 0.7), False)
+        for i, k in enumerate((0.84, 0.74, 0.64)):  # the trail behind it, fading out
+            ellipse(ctx, w * k, h / 2, w * (0.06 + 0.03 * i), h * (0.08 + 0.04 * i))
+            style.fill_and_outline(ctx, rgb("#8e2a8c", 0.35 + 0.2 * i), False)
         soft_disc(ctx, w * 0.42, h / 2, w * 0.42, "#d36ad8", 0.9)
         ellipse(ctx, w * 0.4, h / 2, w * 0.26, h * 0.26)
         style.fill_and_outline(ctx, "#9b2f8f", True, 2)
@@ -286,7 +286,10 @@ def draw_sprite(name, w, h, ctx):
         style.fill_and_outline(ctx, (0.12, 0.1, 0.12), True, 1.5)
     elif name == "BarFill":       # pale, so that the bar's colour tints it, with a lit top
         style.rounded_rect(ctx, 1, 1.5, w - 2, h - 3, 2.5)
-        style.fill_and_outline(ctx, (0.82, 0.82, 0.82), False)
+        style.fill_and_outline(ctx, (0.95, 0.95, 0.95), False)
+        ctx.rectangle(2, h * 0.62, w - 4, h * 0.22)
+        ctx.set_source_rgba(0, 0, 0, 0.18)
+        ctx.fill()
         ctx.rectangle(2, 2, w - 4, h * 0.28)
         ctx.set_source_rgba(1, 1, 1, 0.9)
         ctx.fill()
