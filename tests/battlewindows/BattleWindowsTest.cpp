@@ -8,8 +8,8 @@
 
 #include "../stage/StageFixture.h"
 #include "battle/Game.h"
-#include "battle/hero/HeroMain.h"
 #include "battle/GameEffectMgr.h"
+#include "battle/hero/HeroMain.h"
 #include "battle/ui/ChapterChangeWindow.h"
 #include "battle/ui/EntrustLoseWindow.h"
 #include "battle/ui/EntrustWinWindow.h"
@@ -189,7 +189,8 @@ TEST_F(EntrustWindows, ACoinRewardIsCollectedAnnouncedAndTheBoardOpensAfterArriv
     platform::GameObject* cell = Find("EntrustWinWindow/body/rewardCell");
     ASSERT_TRUE(cell);
     ASSERT_NE(task->rewardItem.quality(), QualityEnum::None);
-    EXPECT_EQ(cell->GetComponent<platform::Image>()->sprite, TexMgr::instance->GetEqUiItemBottomByQuality(task->rewardItem.quality()));
+    EXPECT_EQ(cell->GetComponent<platform::Image>()->sprite,
+              TexMgr::instance->GetEqUiItemBottomByQuality(task->rewardItem.quality()));
     EXPECT_EQ(platform::Time::TimeScale(), 1) << "entrust windows do not pause";
     log.Clear();
     GameEffectMgr::instance->flightRecords.clear();

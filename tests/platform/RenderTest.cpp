@@ -1,8 +1,7 @@
 // Drawing through SDL's software renderer, the render stand-ins, and the host's helpers.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>

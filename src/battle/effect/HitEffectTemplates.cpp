@@ -1,6 +1,7 @@
 // The templates of the hit effects and numbers, and their places in ObjMgr's effect table.
-// Particle sparks, drawn streaks and text in the battle's layer, drawn over the roles. The hit effects the skills name ("Prefab/GameEffect/BeHitEffect/" + name) are here
-// too, one per name of docs/content.md.
+// Particle sparks, drawn streaks and text in the battle's layer, drawn over the roles. The hit
+// effects the skills name ("Prefab/GameEffect/BeHitEffect/" + name) are here too, one per name of
+// docs/content.md.
 #include <memory>
 #include <string>
 
@@ -54,7 +55,8 @@ void BuildSparks(GameObject& root, const SparkLook& look) {
     effect->fx = ps;
 }
 
-// Sized so the star shapes read. A monster's blow on the hero: hot orange; the hero's on a monster: bright yellow; sharp: cold white.
+// Sized so the star shapes read. A monster's blow on the hero: hot orange; the hero's on a
+// monster: bright yellow; sharp: cold white.
 REGISTER_TEMPLATE(PrefabPathConfig::BE_HIT_EFFECT1, false, [](GameObject& root) {
     BuildSparks<GameEffectBeHit1>(root, {"Texture/fx/SparkHot", {1, 0.5f, 0.18f, 1}, 10, 0.3f, 2.5f, 0.2f});
 });

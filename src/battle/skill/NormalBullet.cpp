@@ -65,8 +65,9 @@ std::shared_ptr<const platform::Sprite> BulletSprite(const BulletLook& look) {
     std::shared_ptr<const platform::Sprite> picture = platform::Resources::LoadSprite(look.picture);
     if (picture && !picture->placeholder) {
         if (picture->width == look.width && picture->height == look.height) return picture;
-        DebugLogUtil::LogWarning(std::string("bullet picture ") + look.picture + " is not " + std::to_string(look.width) +
-                                 "x" + std::to_string(look.height) + " pixels; its shape stands in");
+        DebugLogUtil::LogWarning(std::string("bullet picture ") + look.picture + " is not " +
+                                 std::to_string(look.width) + "x" + std::to_string(look.height) +
+                                 " pixels; its shape stands in");
     }
     auto sprite = std::make_shared<platform::Sprite>();
     sprite->path = PrefabPathConfig::BULLET_PREFAB_PATH + look.name;

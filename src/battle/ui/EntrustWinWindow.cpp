@@ -1,9 +1,6 @@
 #include "battle/ui/EntrustWinWindow.h"
 
-#include "home/main/MainPageTopBar.h"
-
 #include "battle/GameEffectMgr.h"
-
 #include "battle/ui/LetterWindow.h"
 #include "data/config/WindowPathConfig.h"
 #include "data/model/EntrustTaskDataExpond.h"
@@ -16,6 +13,7 @@
 #include "framework/TimeMgr.h"
 #include "framework/WindowMgr.h"
 #include "home/main/EntrustTaskWindow.h"
+#include "home/main/MainPageTopBar.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/Transform.h"
