@@ -84,15 +84,17 @@ MONSTER_SKILL_ANIMS = {
 }
 
 # Per template (monsterIcon): body picture size in pixels (100 per unit) and tempo (durations x).
+# Every monster's collider is the same circle (0.8 across, times the record's size scale), so a
+# body is at most 1.6 times as wide (tests/content checks it); a boss grows by its size scale.
 MONSTER_LOOK = {
-    "Boar": (140, 90, 0.9),
+    "Boar": (120, 78, 0.9),
     "GoblinSlinger": (70, 110, 1.0),
     "Skeleton": (80, 150, 1.0),
     "Werewolf": (90, 160, 0.9),
     "ShadowMage": (80, 150, 1.1),
-    "IronBull": (160, 120, 1.1),
-    "BoarKing": (200, 140, 1.2),
-    "BearKing": (180, 200, 1.25),
+    "IronBull": (126, 96, 1.1),
+    "BoarKing": (128, 90, 1.2),
+    "BearKing": (126, 140, 1.25),
     "Necromancer": (90, 170, 1.2),
     "SkeletonMinion": (60, 110, 0.9),
 }

@@ -61,6 +61,9 @@ void BattleRoleWord::Stop() {
 
 namespace {
 
+// The bubble picture's rounded corners, in its pixels.
+constexpr platform::Image::Border kBubbleBorder{24, 24, 24, 24};
+
 const bool wordInTable = ObjMgr::CheckAndAddObjType2Path<BattleRoleWord>(PrefabPathConfig::BATTLE_ROLE_WORD);
 
 // A world-space bubble: 1 canvas unit is one hundredth of a world unit, so the 28-unit text is
@@ -72,8 +75,15 @@ REGISTER_TEMPLATE(PrefabPathConfig::BATTLE_ROLE_WORD, true, [](platform::GameObj
     canvas->renderMode = platform::RenderMode::WorldSpace;
     canvas->sortingLayerName = effect_looks::kLayer;
     canvas->sortingOrder = effect_looks::kOrder + 10;
+    // The drawn bubble: its body sliced over the box, its tail under the middle pointing at the
+    // speaker (plain pale shapes while the pictures are missing).
     platform::GameObject* bg = platform::UiFactory::Node(&root, "bg", {0, 0}, {320, 76});
-    platform::UiFactory::AddImage(bg, "", {1, 1, 0.94f, 0.92f})->raycastTarget = false;
+    platform::Image* body = platform::UiFactory::AddImage(bg, "Texture/fx/WordBubble", {1, 1, 0.94f, 0.92f});
+    body->type = platform::Image::Type::Sliced;
+    body->border = kBubbleBorder;
+    body->raycastTarget = false;
+    platform::GameObject* tail = platform::UiFactory::Node(&root, "tail", {0, -46}, {32, 24});
+    platform::UiFactory::AddImage(tail, "Texture/fx/WordBubbleTail", {1, 1, 0.94f, 0.92f})->raycastTarget = false;
     platform::GameObject* label = platform::UiFactory::Node(&root, "text", {0, 0}, {300, 68});
     platform::Text* t = platform::UiFactory::AddText(label, "", 28, {0.15f, 0.12f, 0.1f, 1});
     t->raycastTarget = false;

@@ -8,8 +8,8 @@
 
 #include "../stage/StageFixture.h"
 #include "battle/Game.h"
-#include "battle/hero/HeroMain.h"
 #include "battle/GameEffectMgr.h"
+#include "battle/hero/HeroMain.h"
 #include "battle/ui/ChapterChangeWindow.h"
 #include "battle/ui/EntrustLoseWindow.h"
 #include "battle/ui/EntrustWinWindow.h"
@@ -23,11 +23,13 @@
 #include "data/svr/ItemSvr.h"
 #include "foundation/ItemIdEnum.h"
 #include "foundation/StringFormat.h"
+#include "framework/TexMgr.h"
 #include "framework/WindowMgr.h"
 #include "home/common/GameToast.h"
 #include "home/common/MonsterUI.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace game::test {
@@ -188,6 +190,12 @@ TEST_F(EntrustWindows, ACoinRewardIsCollectedAnnouncedAndTheBoardOpensAfterArriv
     ASSERT_TRUE(w);
     EXPECT_EQ(w->rewardNumText->text, "×123");
     EXPECT_EQ(w->bubbleText->text, EntrustTaskDataExpond::GetConfig(*task)->winBubbleText);
+    // The reward sits on its quality's drawn bottom.
+    platform::GameObject* cell = Find("EntrustWinWindow/body/rewardCell");
+    ASSERT_TRUE(cell);
+    ASSERT_NE(task->rewardItem.quality(), QualityEnum::None);
+    EXPECT_EQ(cell->GetComponent<platform::Image>()->sprite,
+              TexMgr::instance->GetEqUiItemBottomByQuality(task->rewardItem.quality()));
     EXPECT_EQ(platform::Time::TimeScale(), 1) << "entrust windows do not pause";
     log.Clear();
     GameEffectMgr::instance->flightRecords.clear();

@@ -3,7 +3,6 @@
 // equipment, break-through rows, pictures) and the rules that hold the tables together are kept.
 // Each failure names the file and the field. docs/content.md describes the content.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -16,6 +15,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -29,15 +29,6 @@
 #include "battle/monster/MonsterBase.h"
 #include "battle/monster/MonsterBloodBelt.h"
 #include "battle/skill/SkillCtrlTemplates.h"
-#include "data/config/MonsterConfigMgr.h"
-#include "data/config/SkillConfigMgr.h"
-#include "home/common/MonsterUI.h"
-#include "platform/core/AppPaths.h"
-#include "platform/host/TestHost.h"
-#include "platform/physics/Collider2D.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Templates.h"
-#include "platform/skeleton/SkeletonAnimation.h"
 #include "data/config/BuffConfigMgr.h"
 #include "data/config/ChestConfigMgr.h"
 #include "data/config/ConfigUtil.h"
@@ -67,9 +58,17 @@
 #include "data/svr/EntrustTaskData.h"
 #include "foundation/EnumExpond.h"
 #include "foundation/ItemIdEnum.h"
+#include "home/common/MonsterUI.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Log.h"
+#include "platform/host/TestHost.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Templates.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonData.h"
 
 namespace game::test {
@@ -2085,6 +2084,86 @@ TEST_F(Content, EveryEffectASkillShowsHasItsTemplate) {
     ExpectClean();
 }
 
+// The battle's effects, bullets and monsters draw their pictures: a picture the code names and
+// nobody drew would silently fall back to a flat shape, which no other check sees.
+TEST(RoleContent, BattleTemplatesDrawNoPlaceholder) {
+    platform::AppPaths::SetAssetsRoot(GAME_SOURCE_ASSETS_DIR);
+    platform::TestHost host;
+    int renderers = 0;
+    for (const std::string& path : platform::Templates::Paths()) {
+        const bool battle = path.starts_with("Prefab/GameEffect/") ||
+                            path.starts_with(PrefabPathConfig::BULLET_PREFAB_PATH) ||
+                            path.starts_with("Prefab/Monster/");
+        if (!battle) continue;
+        platform::GameObject* go = platform::Templates::Instantiate(path);
+        ASSERT_TRUE(go) << path;
+        for (auto* r : go->GetComponentsInChildren<platform::SpriteRenderer>(true)) {
+            if (!r->sprite) continue;  // filled in when shown (icons)
+            ++renderers;
+            EXPECT_FALSE(r->sprite->placeholder)
+                << path << " / " << r->GetGameObject()->Name() << " draws a flat shape";
+        }
+        for (auto* ps : go->GetComponentsInChildren<platform::ParticleSystem>(true)) {
+            ++renderers;
+            EXPECT_TRUE(ps->sprite && !ps->sprite->placeholder)
+                << path << " / " << ps->GetGameObject()->Name() << " throws flat squares";
+        }
+        platform::Destroy(go);
+        host.Step();
+    }
+    EXPECT_GT(renderers, 0);
+}
+
+// Every drawn body matches its collider: the body slot's picture (its world size times the record's
+// size scale, which grows the collider alike) is about as wide as the collider and at least as
+// tall, never a figure that stands far outside what hits it or a collider poking out of it.
+TEST(RoleContent, EveryDrawnBodyMatchesItsCollider) {
+    platform::AppPaths::SetAssetsRoot(GAME_SOURCE_ASSETS_DIR);
+    platform::TestHost host;
+    constexpr float kMinWide = 0.6f, kMaxWide = 1.6f;  // drawn width / collider width
+    constexpr float kMinTall = 0.9f, kMaxTall = 2.3f;  // drawn height / collider height
+    auto check = [&](const std::string& what, platform::GameObject* go, platform::Vec2 collider, float scale) {
+        auto* ske = go->GetComponentInChildren<platform::SkeletonAnimation>();
+        ASSERT_TRUE(ske && ske->Data()) << what;
+        const platform::Sprite* body = nullptr;
+        for (const platform::Slot& slot : ske->Slots())
+            if (slot.Name() == "body") body = slot.Attachment().get();
+        ASSERT_TRUE(body) << what << " draws no body";
+        EXPECT_FALSE(body->placeholder) << what;
+        const platform::Vec3 skeScale = ske->GetTransform()->LossyScale();
+        const float w = body->WorldSize().x * std::fabs(skeScale.x) * scale,
+                    h = body->WorldSize().y * skeScale.y * scale;
+        const float cw = collider.x * scale, ch = collider.y * scale;
+        EXPECT_GE(w / cw, kMinWide) << what << ": drawn " << w << " wide on a collider " << cw << " wide";
+        EXPECT_LE(w / cw, kMaxWide) << what << ": drawn " << w << " wide on a collider " << cw << " wide";
+        EXPECT_GE(h / ch, kMinTall) << what << ": drawn " << h << " tall on a collider " << ch << " tall";
+        EXPECT_LE(h / ch, kMaxTall) << what << ": drawn " << h << " tall on a collider " << ch << " tall";
+    };
+
+    platform::GameObject* hero = platform::Templates::Instantiate(PrefabPathConfig::HERO);
+    ASSERT_TRUE(hero);
+    auto* box = hero->GetComponent<platform::BoxCollider2D>();
+    ASSERT_TRUE(box);
+    check("the hero", hero, box->size, 1);
+    platform::Destroy(hero);
+
+    int records = 0;
+    for (int id : IdsInFolder("Config/monster_config")) {
+        auto config = MonsterConfigMgr::instance().GetMonsterConfigById(id);
+        auto model = config ? MonsterModelConfigMgr::instance().GetMonsterModelConfigById(config->modelId) : nullptr;
+        ASSERT_TRUE(model) << "monster " << id;
+        const std::string path = "Prefab/Monster/" + model->monsterIcon;
+        platform::GameObject* go = platform::Templates::Instantiate(path);
+        ASSERT_TRUE(go) << path;
+        auto* circle = go->GetComponent<platform::CircleCollider2D>();
+        ASSERT_TRUE(circle) << path;
+        check("monster " + std::to_string(id) + " (" + model->monsterIcon + ")", go,
+              {2 * circle->radius, 2 * circle->radius}, config->sizeScale);
+        platform::Destroy(go);
+        ++records;
+    }
+    EXPECT_GT(records, 0);
+}
 
 // Every model that a boss-ranked monster uses has its banner figure, and the figure carries the
 // centre and skeleton the boss banner reaches for.

@@ -1,4 +1,6 @@
 // Drawing through SDL's software renderer, the render stand-ins, and the host's helpers.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -344,6 +346,72 @@ TEST(ParticleStandIn, PlaysBurstsAndStopsEmitting) {
     anim->Evaluate(0.5f);
     EXPECT_EQ(anim->Evaluations(), 1) << "a disabled animator evaluates nothing";
     EXPECT_EQ(anim->CurrentState(), "Idle");
+}
+
+namespace {
+
+// A PNG whose left half is opaque white and right half clear.
+std::string HalfWhitePng() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, 0x00000000u);
+    SDL_Rect left{0, 0, 4, 8};
+    SDL_FillRect(s, &left, 0xFFFFFFFFu);
+    std::string bytes(4096, '\0');
+    SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    const bool ok = IMG_SavePNG_RW(s, rw, 0) == 0;
+    bytes.resize(ok ? static_cast<size_t>(SDL_RWtell(rw)) : 0);
+    SDL_RWclose(rw);
+    SDL_FreeSurface(s);
+    return bytes;
+}
+
+}  // namespace
+
+// Each particle is its picture at the particle's size, tinted by the start colour and fading over
+// its life; without a picture it stays a flat square.
+TEST_F(RenderTest, ParticlesDrawTheirSpriteTintedAndFading) {
+    auto src = std::make_shared<MemoryResourceSource>();
+    const std::string png = HalfWhitePng();
+    ASSERT_FALSE(png.empty());
+    src->Add("Texture/test/half.png", png);
+    Resources::SetSource(src);
+    const uint32_t red = 0xFFFF0000u, black = 0xFF000000u;
+    struct Case {
+        const char* what;
+        const char* sprite;
+        uint32_t left, right;
+    } cases[] = {
+        {"flat square", nullptr, red, red},
+        {"picture: its clear half shows the background", "Texture/test/half", red, black},
+    };
+    for (const Case& c : cases) {
+        GameObject* go = GameObject::Create("fx");
+        auto* ps = go->AddComponent<ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->loop = false;
+        ps->emissionRate = 0;
+        ps->burstCount = 1;
+        ps->startSpeed = 0;
+        ps->startSize = 2;  // 200 pixels about the centre
+        ps->startLifetime = 1;
+        ps->startColor = {1, 0, 0, 1};
+        ps->sortingLayerName = "Game";
+        if (c.sprite) {
+            ps->sprite = Resources::LoadSprite(c.sprite);
+            ASSERT_NE(ps->sprite, nullptr);
+            ASSERT_FALSE(ps->sprite->placeholder);
+        }
+        ps->Play();
+        ASSERT_EQ(ps->ParticleCount(), 1) << c.what;
+        EXPECT_EQ(At(375 - 50, 667), c.left) << c.what;
+        EXPECT_EQ(At(375 + 50, 667), c.right) << c.what;
+        ps->Simulate(0.5f);
+        const uint32_t faded = At(375 - 50, 667);
+        EXPECT_NEAR(static_cast<int>((faded >> 16) & 0xFF), 128, 16) << c.what << ": half way through its life";
+        EXPECT_EQ(faded & 0xFFFF, 0u) << c.what;
+        Destroy(go);
+        host.Step();
+    }
 }
 
 TEST(HostHooksTest, TheQuitHookRunsOnce) {

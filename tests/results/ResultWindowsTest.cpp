@@ -21,11 +21,14 @@
 #include "foundation/GameEvent.h"
 #include "foundation/ItemIdEnum.h"
 #include "framework/AdMgr.h"
+#include "framework/TexMgr.h"
 #include "framework/WindowMgr.h"
 #include "home/main/LevelUpWindow.h"
 #include "home/main/MainPageTopBar.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Image.h"
 
 namespace game::test {
 namespace {
@@ -209,6 +212,20 @@ TEST_F(ResultWindows, AWinWithoutALevelUpRunsTheBarAndOffersContinue) {
     ASSERT_FALSE(shownItems.empty());
     EXPECT_EQ(cells->GetChild(0)->GetGameObject()->GetComponentInChildren<platform::Text>()->text,
               "×" + std::to_string(shownItems[0].num));
+    // Each item shows on its quality's drawn bottom.
+    int onBottoms = 0;
+    for (int i = 0; i < cells->ChildCount(); ++i) {
+        const QualityEnum quality = shownItems[static_cast<size_t>(i)].quality();
+        platform::Transform* bg = cells->GetChild(i)->Find("bg");
+        ASSERT_TRUE(bg);
+        auto* image = bg->GetGameObject()->GetComponent<platform::Image>();
+        if (quality == QualityEnum::None) continue;
+        ASSERT_TRUE(image->sprite) << "item " << shownItems[static_cast<size_t>(i)].itemId;
+        EXPECT_EQ(image->sprite, TexMgr::instance->GetEqUiItemBottomByQuality(quality));
+        EXPECT_FALSE(image->sprite->placeholder);
+        ++onBottoms;
+    }
+    EXPECT_GT(onBottoms, 0);
 
     ASSERT_TRUE(Press(kWin + "continueBtn"));
     ASSERT_TRUE(ArrivedHome());

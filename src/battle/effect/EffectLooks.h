@@ -1,5 +1,6 @@
 #pragma once
-// Looks for the effect templates built in code (coloured particle bursts and the shapes' pictures),
+// Looks for the effect templates built in code (particle bursts of a tinted picture, a soft glow
+// unless the look names another, and the shapes' pictures),
 // and the restart a pooled copy needs: its particles played at every use, not
 // only at the first activation.
 #include <memory>
@@ -25,6 +26,7 @@ struct Burst {
     float lifetime = 0.5f;
     float speed = 1.5f;
     float size = 0.12f;
+    const char* picture = "Texture/fx/SoftGlow";  // pale, tinted by the colour
 };
 
 inline platform::ParticleSystem* AddBurst(platform::GameObject& go, const Burst& b) {
@@ -37,6 +39,7 @@ inline platform::ParticleSystem* AddBurst(platform::GameObject& go, const Burst&
     ps->startLifetime = b.lifetime;
     ps->startSpeed = b.speed;
     ps->startSize = b.size;
+    ps->sprite = platform::Resources::LoadSprite(b.picture);
     ps->duration = 1;
     ps->sortingLayerName = kLayer;
     ps->sortingOrder = kOrder;

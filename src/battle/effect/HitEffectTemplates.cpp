@@ -1,8 +1,9 @@
 // The templates of the hit effects and numbers, and their places in ObjMgr's effect table.
-// Placeholder looks: particle bursts, plain streaks and text in the battle's layer, drawn over
-// the roles. The hit effects the skills name ("Prefab/GameEffect/BeHitEffect/" + name) are here
-// too, one per name of docs/content.md.
+// Particle sparks, drawn streaks and text in the battle's layer, drawn over the roles. The hit
+// effects the skills name ("Prefab/GameEffect/BeHitEffect/" + name) are here too, one per name of
+// docs/content.md.
 #include <memory>
+#include <string>
 
 #include "battle/effect/GameEffectBeHit.h"
 #include "battle/effect/GameEffectJumpNum.h"
@@ -29,6 +30,7 @@ constexpr int kNumberOrder = 200;
 // --- sparks -------------------------------------------------------------------------------------
 
 struct SparkLook {
+    const char* picture;  // pale, tinted by the colour
     Color color;
     int count;
     float lifetime, speed, size;
@@ -49,38 +51,32 @@ void BuildSparks(GameObject& root, const SparkLook& look) {
     ps->startSpeed = look.speed;
     ps->startSize = look.size;
     ps->startColor = look.color;
+    ps->sprite = platform::Resources::LoadSprite(look.picture);
     effect->fx = ps;
 }
 
-// A monster's blow on the hero: hot orange; the hero's on a monster: bright yellow; sharp: cold white.
+// Sized so the star shapes read. A monster's blow on the hero: hot orange; the hero's on a
+// monster: bright yellow; sharp: cold white.
 REGISTER_TEMPLATE(PrefabPathConfig::BE_HIT_EFFECT1, false, [](GameObject& root) {
-    BuildSparks<GameEffectBeHit1>(root, {{1, 0.5f, 0.18f, 1}, 10, 0.3f, 2.5f, 0.1f});
+    BuildSparks<GameEffectBeHit1>(root, {"Texture/fx/SparkHot", {1, 0.5f, 0.18f, 1}, 10, 0.3f, 2.5f, 0.2f});
 });
 REGISTER_TEMPLATE(PrefabPathConfig::BE_HIT_EFFECT2, false, [](GameObject& root) {
-    BuildSparks<GameEffectBeHit2>(root, {{1, 0.95f, 0.5f, 1}, 12, 0.3f, 3, 0.09f});
+    BuildSparks<GameEffectBeHit2>(root, {"Texture/fx/SparkBright", {1, 0.95f, 0.5f, 1}, 12, 0.3f, 3, 0.18f});
 });
 REGISTER_TEMPLATE(PrefabPathConfig::BE_HIT_SHARP, false, [](GameObject& root) {
-    BuildSparks<BeHitSharpEffect>(root, {{0.85f, 0.95f, 1, 1}, 14, 0.45f, 4, 0.06f});
+    BuildSparks<BeHitSharpEffect>(root, {"Texture/fx/SparkSharp", {0.85f, 0.95f, 1, 1}, 14, 0.45f, 4, 0.14f});
 });
 
 // --- the skills' hit effects --------------------------------------------------------------------
 
-std::shared_ptr<const platform::Sprite> Streak(int width, int height, Color color) {
-    auto s = std::make_shared<platform::Sprite>();
-    s->width = width;
-    s->height = height;
-    s->placeholder = true;
-    s->color = color;
-    return s;
-}
-
-void AddStreak(GameObject& root, const char* name, std::shared_ptr<const platform::Sprite> sprite, platform::Vec3 pos,
-               float degrees) {
+// A drawn streak (its own colours, at its pixel size), slightly see-through.
+void AddStreak(GameObject& root, const char* name, const std::string& picture, platform::Vec3 pos, float degrees) {
     GameObject* go = GameObject::Create(name, root.GetTransform());
     go->GetTransform()->SetLocalPosition(pos);
     go->GetTransform()->SetLocalEulerZ(degrees);
     auto* r = go->AddComponent<platform::SpriteRenderer>();
-    r->sprite = std::move(sprite);
+    r->sprite = platform::Resources::LoadSprite(picture);
+    r->color = {1, 1, 1, 0.95f};
     r->sortingLayerName = kLayer;
     r->sortingOrder = kSparkOrder;
 }
@@ -95,13 +91,13 @@ GameEffectBeHitAnim* BuildHitAnim(GameObject& root, float duration) {
 // The hero's cut: one pale slash across the target.
 REGISTER_TEMPLATE(GameEffectBeHitBase::kTemplateFolder + "HeroSlash", false, [](GameObject& root) {
     BuildHitAnim(root, 0.2f);
-    AddStreak(root, "slash", Streak(96, 12, {1, 0.97f, 0.75f, 0.95f}), {0, 0, 0}, 35);
+    AddStreak(root, "slash", "Texture/fx/SlashStreak", {0, 0, 0}, 35);
 });
 
 // A monster's claw: three red rakes.
 REGISTER_TEMPLATE(GameEffectBeHitBase::kTemplateFolder + "MonsterClaw", false, [](GameObject& root) {
     BuildHitAnim(root, 0.25f);
-    auto rake = Streak(72, 8, {1, 0.32f, 0.25f, 0.95f});
+    const std::string rake = "Texture/fx/ClawStreak";
     AddStreak(root, "claw1", rake, {-0.14f, 0.06f, 0}, -55);
     AddStreak(root, "claw2", rake, {0, 0, 0}, -55);
     AddStreak(root, "claw3", rake, {0.14f, -0.06f, 0}, -55);
@@ -120,16 +116,12 @@ platform::TextMesh* AddText(GameObject& root, int fontSize, Color color, platfor
     return text;
 }
 
-platform::SpriteRenderer* AddArrow(GameObject& root, Color color, const char* label) {
+// The arrow's picture is pale; the number's colour tints it.
+platform::SpriteRenderer* AddArrow(GameObject& root, Color color, const char* picture) {
     GameObject* go = GameObject::Create("arrow", root.GetTransform());
     go->GetTransform()->SetLocalPosition({0.2f, 0, 0});
-    auto sprite = std::make_shared<platform::Sprite>();
-    sprite->width = 24;
-    sprite->height = 34;
-    sprite->placeholder = true;
-    sprite->label = label;
     auto* r = go->AddComponent<platform::SpriteRenderer>();
-    r->sprite = std::move(sprite);
+    r->sprite = platform::Resources::LoadSprite(picture);
     r->color = color;
     r->sortingLayerName = kLayer;
     r->sortingOrder = kNumberOrder;
@@ -144,10 +136,10 @@ void BuildPlainNumber(GameObject& root, int fontSize, Color color) {
 
 // The arrow sits right of the number, which ends just left of the middle.
 template <class T>
-void BuildArrowNumber(GameObject& root, Color color, const char* arrowLabel) {
+void BuildArrowNumber(GameObject& root, Color color, const char* arrowPicture) {
     auto* number = root.AddComponent<T>();
     number->numberText = AddText(root, 48, color, platform::TextAnchor::MiddleRight);
-    number->arrow = AddArrow(root, color, arrowLabel);
+    number->arrow = AddArrow(root, color, arrowPicture);
 }
 
 REGISTER_TEMPLATE(PrefabPathConfig::NORMAL_JUMP_DAMAGE_NUM_EFFECT, false, [](GameObject& root) {
@@ -157,10 +149,10 @@ REGISTER_TEMPLATE(PrefabPathConfig::CRIT_JUMP_DAMAGE_NUM_EFFECT, false, [](GameO
     BuildPlainNumber<GameEffectJumpCritDamageNum>(root, 72, {1, 0.3f, 0.15f, 1});
 });
 REGISTER_TEMPLATE(PrefabPathConfig::JUMP_SUPPRESS_DAMAGE_NUM_EFFECT, false, [](GameObject& root) {
-    BuildArrowNumber<GameEffectJumpSuppressDamageNum>(root, {1, 0.62f, 0.1f, 1}, "↑");
+    BuildArrowNumber<GameEffectJumpSuppressDamageNum>(root, {1, 0.62f, 0.1f, 1}, "Texture/fx/NumArrowUp");
 });
 REGISTER_TEMPLATE(PrefabPathConfig::JUMP_BE_SUPPRESS_DAMAGE_NUM_EFFECT, false, [](GameObject& root) {
-    BuildArrowNumber<GameEffectJumpBeSuppressDamageNum>(root, {0.62f, 0.72f, 0.92f, 1}, "↓");
+    BuildArrowNumber<GameEffectJumpBeSuppressDamageNum>(root, {0.62f, 0.72f, 0.92f, 1}, "Texture/fx/NumArrowDown");
 });
 REGISTER_TEMPLATE(PrefabPathConfig::FADE_OUT_TREAT_NUM_EFFECT, false, [](GameObject& root) {
     BuildPlainNumber<GameEffectTreatNum>(root, 44, {0.35f, 1, 0.45f, 1});

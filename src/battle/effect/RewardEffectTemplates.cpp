@@ -1,6 +1,6 @@
 // The templates of the reward drops and flights, and their places in ObjMgr's effect table.
-// Placeholder looks: the icons are the items' own; the burst's resources are small gold and blue
-// gems in a ring around a pale turning light. Flights are drawn over the windows.
+// The icons are the items' own; the burst's resources are small gold and blue gems in a ring
+// around a pale turning light (pictures of scripts/art/fx.py). Flights are drawn over the windows.
 #include <cmath>
 #include <memory>
 
@@ -22,16 +22,12 @@ using platform::Color;
 using platform::GameObject;
 
 constexpr const char* kFlightLayer = "WindowEffect";
-constexpr int kBurstResCount = 36;  // more than fly, so that the cap shows
+constexpr int kBurstResCount = 36;
+// The lights glow see-through over the window behind.
+constexpr Color kLightBgTint{1, 1, 1, 0.6f};
+constexpr Color kLightBandTint{1, 1, 1, 0.9f};  // more than fly, so that the cap shows
 
-std::shared_ptr<const platform::Sprite> Blob(int width, int height, Color color) {
-    auto s = std::make_shared<platform::Sprite>();
-    s->width = width;
-    s->height = height;
-    s->placeholder = true;
-    s->color = color;
-    return s;
-}
+std::shared_ptr<const platform::Sprite> Picture(const char* path) { return platform::Resources::LoadSprite(path); }
 
 platform::SpriteRenderer* AddSprite(GameObject& root, const std::string& name, std::shared_ptr<const platform::Sprite> sprite,
                                     int order) {
@@ -61,10 +57,12 @@ REGISTER_TEMPLATE(PrefabPathConfig::FLY_DIFF_RES_EFFECT, false,
 
 REGISTER_TEMPLATE(PrefabPathConfig::FLY_MANY_RES_EFFECT, false, [](GameObject& root) {
     auto* effect = root.AddComponent<FlyManyResEffect>();
-    effect->lightBg = AddSprite(root, "lightBg", Blob(220, 220, {1, 0.9f, 0.5f, 0.35f}), 10);
-    effect->lightImg = AddSprite(root, "lightImg", Blob(260, 40, {1, 0.97f, 0.8f, 0.8f}), 11);
-    auto gold = Blob(22, 22, {1, 0.8f, 0.2f, 1});
-    auto blue = Blob(22, 22, {0.4f, 0.75f, 1, 1});
+    effect->lightBg = AddSprite(root, "lightBg", Picture("Texture/fx/RewardLightBg"), 10);
+    effect->lightBg->color = kLightBgTint;
+    effect->lightImg = AddSprite(root, "lightImg", Picture("Texture/fx/RewardLightBand"), 11);
+    effect->lightImg->color = kLightBandTint;
+    auto gold = Picture("Texture/fx/GemGold");
+    auto blue = Picture("Texture/fx/GemBlue");
     for (int i = 0; i < kBurstResCount; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / kBurstResCount;
         const float radius = i % 2 ? 0.9f : 1.3f;

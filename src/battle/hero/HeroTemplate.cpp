@@ -16,6 +16,9 @@ namespace game {
 namespace {
 
 constexpr int kHeroLayer = 9;
+// The hero's root stands 0.3 above the monsters' road line (MonsterMgrBase::monsterInitY); only
+// the drawing steps down onto it, so the hit boxes and every range stay where the balance has them.
+constexpr float kDrawnGroundY = -0.3f;
 
 const bool heroTemplateRegistered = platform::Templates::Register(PrefabPathConfig::HERO, [](platform::GameObject& root) {
     root.SetTag("Hero");
@@ -28,6 +31,7 @@ const bool heroTemplateRegistered = platform::Templates::Register(PrefabPathConf
 
     platform::GameObject* skeleton = platform::GameObject::Create("skeleton", root.GetTransform());
     skeleton->SetLayer(kHeroLayer);
+    skeleton->GetTransform()->SetLocalPosition({0, kDrawnGroundY, 0});
     auto* ske = skeleton->AddComponent<platform::SkeletonAnimation>();
     ske->SetSkeletonData(PrefabPathConfig::HERO_SKELETON);
     auto* aniCtrl = skeleton->AddComponent<HeroAnimationCtrl>();

@@ -18,21 +18,31 @@ namespace game {
 
 namespace {
 
-std::shared_ptr<const platform::Sprite> BarSprite(platform::Color color, const char* label) {
+// A bar part: the dark groove or the pale fill its colour tints, kBarLength long, scaled from its
+// left end; a flat coloured bar of that size while the pictures are missing.
+std::shared_ptr<const platform::Sprite> BarSprite(bool bottom, platform::Color color, const char* label) {
+    const int width = static_cast<int>(MonsterTemplates::kBarLength * platform::Sprite::kPixelsPerUnit);
+    auto picture = platform::Resources::LoadSprite(bottom ? "Texture/fx/BarBottom" : "Texture/fx/BarFill");
     auto s = std::make_shared<platform::Sprite>();
-    s->width = static_cast<int>(MonsterTemplates::kBarLength * platform::Sprite::kPixelsPerUnit);
-    s->height = 10;
+    if (picture && !picture->placeholder && picture->width == width) {
+        *s = *picture;
+    } else {
+        s->width = width;
+        s->height = 10;
+        s->placeholder = true;
+        s->color = color;
+        s->label = label;
+    }
     s->pivot = {0, 0.5f};  // fills scale from their left end
-    s->placeholder = true;
-    s->color = color;
-    s->label = label;
     return s;
 }
 
-platform::Transform* Part(platform::Transform* parent, const char* name, platform::Color color, bool shown) {
+platform::Transform* Part(platform::Transform* parent, const char* name, platform::Color color, bool shown,
+                          bool bottom = false) {
     platform::GameObject* go = platform::GameObject::Create(name, parent);
     auto* r = go->AddComponent<platform::SpriteRenderer>();
-    r->sprite = BarSprite(color, name);
+    r->sprite = BarSprite(bottom, color, name);
+    if (!r->sprite->placeholder) r->color = bottom ? platform::Color::White() : color;
     go->SetActive(shown);
     return go->GetTransform();
 }
@@ -78,7 +88,7 @@ void MonsterTemplates::Build(platform::GameObject& root, const std::string& icon
     barObj->GetTransform()->SetLocalPosition({-kBarLength / 2, kBarY, 0});
     auto* bar = barObj->AddComponent<MonsterBloodBelt>();
     platform::Transform* t = barObj->GetTransform();
-    bar->bloodBottom = Part(t, "bloodBottom", {0.1f, 0.1f, 0.1f, 1}, false);
+    bar->bloodBottom = Part(t, "bloodBottom", {0.1f, 0.1f, 0.1f, 1}, false, true);
     bar->bloodBelt2 = Part(t, "bloodBelt2", {1, 1, 1, 1}, false);
     bar->bloodBelt1 = Part(t, "bloodBelt1", {0.85f, 0.1f, 0.1f, 1}, false);
     bar->bloodBeltHpShield = Part(t, "bloodBeltHpShield", {0.9f, 0.9f, 0.9f, 1}, false);
@@ -86,7 +96,7 @@ void MonsterTemplates::Build(platform::GameObject& root, const std::string& icon
     platform::GameObject* sing = platform::GameObject::Create("singBeltContainer", t);
     sing->GetTransform()->SetLocalPosition({0, -0.15f, 0});
     bar->singBeltContainer = sing;
-    bar->singBeltBottom = Part(sing->GetTransform(), "singBeltBottom", {0.1f, 0.1f, 0.1f, 1}, true);
+    bar->singBeltBottom = Part(sing->GetTransform(), "singBeltBottom", {0.1f, 0.1f, 0.1f, 1}, true, true);
     bar->singBelt = Part(sing->GetTransform(), "singBelt", {0.95f, 0.8f, 0.2f, 1}, true);
     sing->SetActive(false);
     m->bloodBeltSprite = bar;

@@ -52,14 +52,23 @@ void NormalBullet::Stop() {
 
 namespace {
 
-// The art points left; its trigger box takes the contacts.
+// The art points left; its trigger box takes the contacts. The box is the picture's size, so a
+// picture keeps the look's pixel size; a missing one leaves a labelled shape of that size.
 struct BulletLook {
     const char* name;
+    const char* picture;
     int width, height;  // pixels
     platform::Color color;
 };
 
 std::shared_ptr<const platform::Sprite> BulletSprite(const BulletLook& look) {
+    std::shared_ptr<const platform::Sprite> picture = platform::Resources::LoadSprite(look.picture);
+    if (picture && !picture->placeholder) {
+        if (picture->width == look.width && picture->height == look.height) return picture;
+        DebugLogUtil::LogWarning(std::string("bullet picture ") + look.picture + " is not " +
+                                 std::to_string(look.width) + "x" + std::to_string(look.height) +
+                                 " pixels; its shape stands in");
+    }
     auto sprite = std::make_shared<platform::Sprite>();
     sprite->path = PrefabPathConfig::BULLET_PREFAB_PATH + look.name;
     sprite->width = look.width;
@@ -83,12 +92,12 @@ void BuildBullet(platform::GameObject& root, const BulletLook& look) {
 
 // The default bullet and one per ranged skill effect of the content.
 const BulletLook kBullets[] = {
-    {BulletMgr::kDefaultBullet, 60, 12, {0.85f, 0.75f, 0.5f, 1}},
-    {"arrow1", 60, 12, {0.85f, 0.75f, 0.5f, 1}},
-    {"stone1", 24, 24, {0.55f, 0.5f, 0.45f, 1}},
-    {"stone2", 32, 32, {0.45f, 0.42f, 0.4f, 1}},
-    {"shadow_bolt", 48, 20, {0.45f, 0.2f, 0.6f, 1}},
-    {"shadow_fireball", 44, 44, {0.6f, 0.15f, 0.5f, 1}},
+    {BulletMgr::kDefaultBullet, "Texture/fx/BulletArrow", 60, 12, {0.85f, 0.75f, 0.5f, 1}},
+    {"arrow1", "Texture/fx/BulletArrow", 60, 12, {0.85f, 0.75f, 0.5f, 1}},
+    {"stone1", "Texture/fx/BulletStone", 24, 24, {0.55f, 0.5f, 0.45f, 1}},
+    {"stone2", "Texture/fx/BulletBoulder", 32, 32, {0.45f, 0.42f, 0.4f, 1}},
+    {"shadow_bolt", "Texture/fx/BulletShadowBolt", 48, 20, {0.45f, 0.2f, 0.6f, 1}},
+    {"shadow_fireball", "Texture/fx/BulletShadowFireball", 44, 44, {0.6f, 0.15f, 0.5f, 1}},
 };
 
 const bool bulletsRegistered = [] {

@@ -1,9 +1,6 @@
 #include "battle/ui/EntrustWinWindow.h"
 
-#include "home/main/MainPageTopBar.h"
-
 #include "battle/GameEffectMgr.h"
-
 #include "battle/ui/LetterWindow.h"
 #include "data/config/WindowPathConfig.h"
 #include "data/model/EntrustTaskDataExpond.h"
@@ -16,8 +13,11 @@
 #include "framework/TimeMgr.h"
 #include "framework/WindowMgr.h"
 #include "home/main/EntrustTaskWindow.h"
+#include "home/main/MainPageTopBar.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Templates.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiFactory.h"
 
 namespace game {
@@ -30,7 +30,19 @@ void EntrustResultFill::Fill(const std::shared_ptr<EntrustTaskData>& task, bool 
     if (desc) desc->text = EntrustTaskDataExpond::AfterReplaceDesc(task);
     if (head) head->sprite = EntrustTaskDataExpond::getEntrustTaskHeadIcon(task);
     if (bubble && config) bubble->text = win ? config->winBubbleText : config->loseBubbleText;
-    if (rewardIcon && TexMgr::instance) rewardIcon->sprite = TexMgr::instance->GetItemIconById(task->rewardItem.itemId);
+    if (rewardIcon && TexMgr::instance) {
+        rewardIcon->sprite = TexMgr::instance->GetItemIconById(task->rewardItem.itemId);
+        // The reward sits on its quality's bottom: the cell's own image, under the icon.
+        platform::Transform* cellT = rewardIcon->GetTransform()->Parent();
+        platform::Image* cell = cellT ? cellT->GetGameObject()->GetComponent<platform::Image>() : nullptr;
+        const QualityEnum quality = task->rewardItem.quality();
+        if (cell && quality != QualityEnum::None) {
+            if (auto bottom = TexMgr::instance->GetEqUiItemBottomByQuality(quality)) {
+                cell->sprite = std::move(bottom);
+                cell->color = platform::Color::White();
+            }
+        }
+    }
     if (rewardNum) rewardNum->text = Format("×{0}", {std::to_string(task->rewardItem.num)});
 }
 

@@ -161,8 +161,17 @@ void WinWindow::UpdateRewardCells() {
         platform::GameObject* cell = rewardItemprefab->Instantiate(container->GetTransform());
         if (!cell) continue;
         cell->SetActive(true);
-        for (platform::Image* img : cell->GetComponentsInChildren<platform::Image>(true))
-            if (img->GetGameObject()->Name() == "Icon" && TexMgr::instance) img->sprite = TexMgr::instance->GetItemIconById(item.itemId);
+        for (platform::Image* img : cell->GetComponentsInChildren<platform::Image>(true)) {
+            if (!TexMgr::instance) break;
+            if (img->GetGameObject()->Name() == "Icon") img->sprite = TexMgr::instance->GetItemIconById(item.itemId);
+            // The item sits on its quality's bottom; an item of no quality keeps the plain tile.
+            if (img->GetGameObject()->Name() == "bg" && item.quality() != QualityEnum::None) {
+                if (auto bottom = TexMgr::instance->GetEqUiItemBottomByQuality(item.quality())) {
+                    img->sprite = std::move(bottom);
+                    img->color = platform::Color::White();
+                }
+            }
+        }
         auto texts = cell->GetComponentsInChildren<platform::Text>(true);
         if (!texts.empty()) texts.front()->text = Format("×{0}", {std::to_string(item.num)});
     }
@@ -211,7 +220,7 @@ using platform::UiFactory;
 const Color kPanel{0.98f, 0.95f, 0.88f, 1};
 const Color kInk{0.35f, 0.22f, 0.1f, 1};
 
-// One reward: a tile, the item's icon and its count below.
+// One reward: a tile (the item's quality bottom once filled), the item's icon and its count below.
 void BuildRewardItem(GameObject& root) {
     root.GetRectTransform()->SetSizeDelta({130, 160});
     UiFactory::AddImage(UiFactory::Node(&root, "bg", {0, 15}, {120, 120}), "", {0.85f, 0.78f, 0.62f, 1})->raycastTarget = false;

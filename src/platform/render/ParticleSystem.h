@@ -1,8 +1,10 @@
 #pragma once
-// A stand-in for particle effects: squares thrown out from the node that fade over their life.
+// A stand-in for particle effects: squares thrown out from the node that fade over their life,
+// each drawn as the system's sprite when it has one (tinted by the start colour), else flat.
 // Play starts emitting (a burst at the start of each cycle, then a steady rate), Stop stops
 // emitting while live particles finish, Emit throws out a number at once.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/render/Renderer.h"
@@ -32,6 +34,8 @@ public:
     int burstCount = 0;       // at the start of every cycle
     int maxParticles = 200;
     bool useUnscaledTime = false;
+    // Drawn per particle at the particle's size; null draws flat squares.
+    std::shared_ptr<const Sprite> sprite;
 
     void Play();
     void Stop();

@@ -390,7 +390,7 @@ struct RenderSystem::Impl {
             for (auto [dx, dy] : {std::pair{-h, -h}, {-h, h}, {h, h}, {h, -h}}) screen.push_back(cam.WorldToScreenPoint({p.position.x + dx, p.position.y + dy, 0}));
             Color c = ps.startColor;
             c.a *= 1 - p.age / std::max(p.lifetime, 1e-3f);
-            Mesh(nullptr, screen, quadUv, quadIdx, c);
+            Mesh(ps.sprite.get(), screen, quadUv, quadIdx, c);
         }
     }
 };
