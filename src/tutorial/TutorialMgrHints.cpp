@@ -129,6 +129,8 @@ void TutorialMgr::PlaceSoftTips() {
                 btn->onClick.RemoveListenersOf(&kCoinPileOwner);
                 btn->onClick.AddListener(
                     [] {
+                        // A tutorial's own finger is not the soft hints' to take.
+                        if (instance().curRunningTutorial) return;
                         instance().DestroyCurShowingClickTips();
                         instance().OnGoHome();
                     },
