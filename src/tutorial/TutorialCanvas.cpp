@@ -65,7 +65,8 @@ TutorialCanvas* TutorialCanvas::Create(platform::Transform* parent) {
     GameObject* tipsLayer = UiFactory::FullScreen(root, "tipsLayer");
     // Built while its layer is off, so the template never starts pulsing.
     tipsLayer->SetActive(false);
-    if (GameObject* tmpl = platform::Templates::Instantiate(TutorialBtnClickTipsLight::PREFAB_PATH, tipsLayer->GetTransform())) {
+    if (GameObject* tmpl =
+            platform::Templates::Instantiate(TutorialBtnClickTipsLight::PREFAB_PATH, tipsLayer->GetTransform())) {
         tmpl->SetName("btnClickTipsAnim");
         tmpl->SetActive(false);
         mgr.btnClickTipsAnim = tmpl;

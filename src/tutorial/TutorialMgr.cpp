@@ -26,8 +26,16 @@ namespace {
 bool HasTutorial(int chapterId, int stageId) {
     if (chapterId == 1) {
         switch (stageId) {
-            case 1: case 2: case 3: case 4: case 7: case 11: case 12: return true;
-            default: return false;
+            case 1:
+            case 2:
+            case 3:
+            case 4:
+            case 7:
+            case 11:
+            case 12:
+                return true;
+            default:
+                return false;
         }
     }
     return chapterId == 2 && stageId == 1;

@@ -37,11 +37,11 @@ public:
     // The home controls the soft hints point at. The home page hands them over when it is built;
     // each is asked when its hint is placed, so it may be gone (null) by then.
     struct HomeHintTargets {
-        std::function<platform::Transform*()> coinPile;         // the idle battle's coin pile
-        std::function<platform::Button*()> coinPileBtn;         // its button, whose press re-chooses
-        std::function<platform::Transform*()> enhancePageBtn;   // bottom button 3, the equipment tab
-        std::function<platform::Transform*()> startBtn;         // the main page's start button
-        std::function<Event<>*()> bottomBtnSwitchEvent;         // raised at every home tab switch
+        std::function<platform::Transform*()> coinPile;        // the idle battle's coin pile
+        std::function<platform::Button*()> coinPileBtn;        // its button, whose press re-chooses
+        std::function<platform::Transform*()> enhancePageBtn;  // bottom button 3, the equipment tab
+        std::function<platform::Transform*()> startBtn;        // the main page's start button
+        std::function<Event<>*()> bottomBtnSwitchEvent;        // raised at every home tab switch
     };
 
     std::map<FunctionEntranceEnum, FunctionEntranceUnlockConfig> dict;

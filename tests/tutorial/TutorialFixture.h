@@ -5,7 +5,6 @@
 // equipment tab button, start button, tab-switch event), handed to the manager as its hint
 // targets. Test tutorials take the template paths of the stages they play.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -81,7 +80,8 @@ public:
             std::optional<std::vector<ItemData>> resolved;
             OfflineEarnSvr::instance().ReceiveOfflineEarn(resolved);
         });
-        page->enhancePageBtn = UiFactory::MakeButton(root->GetTransform(), "enhancePageBtn", "装备", {-150, -600}, {140, 110});
+        page->enhancePageBtn =
+            UiFactory::MakeButton(root->GetTransform(), "enhancePageBtn", "装备", {-150, -600}, {140, 110});
         page->startBtn = UiFactory::MakeButton(root->GetTransform(), "startBtn", "开始", {0, -300}, {260, 100});
         return page;
     }
@@ -98,10 +98,10 @@ protected:
         setenv("TZ", "UTC", 1);
         tzset();
         clock_.emplace(kNowMs);
-        storage = (std::filesystem::temp_directory_path() /
-                   ("tutorial-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                      .string();
+        storage =
+            (std::filesystem::temp_directory_path() / ("tutorial-" + std::to_string(::getpid()) + "-" +
+                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                .string();
         std::filesystem::remove_all(storage);
         platform::AppPaths::SetStorageRoot(storage);
         platform::AppPaths::SetAssetsRoot(GAME_SOURCE_ASSETS_DIR);
@@ -129,14 +129,17 @@ protected:
         // The scenes go first, while the services they report to on their way out still exist.
         hostOwner_.reset();
         TutorialMgr::instance().homeHintTargets = {};
-        for (const char* stage : kTestTutorials) platform::Templates::Unregister(std::string("Prefab/Tutorial/") + stage);
+        for (const char* stage : kTestTutorials)
+            platform::Templates::Unregister(std::string("Prefab/Tutorial/") + stage);
         platform::Resources::SetSource(nullptr);
         MainSvr::ResetAllForTests();
         ResetConfigManagers();
         std::filesystem::remove_all(storage);
         clock_.reset();
-        if (oldTz_) setenv("TZ", oldTz_->c_str(), 1);
-        else unsetenv("TZ");
+        if (oldTz_)
+            setenv("TZ", oldTz_->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
 
@@ -162,7 +165,8 @@ protected:
         ASSERT_TRUE(ArrivedHome());
     }
     bool ArrivedHome() {
-        return host.RunUntil([] { return Scene() == "Home" && MainMgr::instance && !MainMgr::instance->IsSwitchingScene(); }, 600);
+        return host.RunUntil(
+            [] { return Scene() == "Home" && MainMgr::instance && !MainMgr::instance->IsSwitchingScene(); }, 600);
     }
     // Home again through the real switch, and the 0.1 s the soft hint waits.
     void GoHomeAgain() {
@@ -174,8 +178,12 @@ protected:
     void EnterBattle() {
         LevelSvr::instance().curLevelConfig = LevelSvr::instance().GetCurLevelConfig();
         MainMgr::instance->GoGame(nullptr);
-        ASSERT_TRUE(host.RunUntil([] { return Scene() == "Game" && LevelMgrBase::instance && HeroMain::instance &&
-                                              !MainMgr::instance->IsSwitchingScene(); }, 600));
+        ASSERT_TRUE(host.RunUntil(
+            [] {
+                return Scene() == "Game" && LevelMgrBase::instance && HeroMain::instance &&
+                       !MainMgr::instance->IsSwitchingScene();
+            },
+            600));
     }
 
     static void SetStage(int chapter, int level) {

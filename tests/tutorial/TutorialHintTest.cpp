@@ -185,7 +185,7 @@ TEST_F(TutorialHint, EquipmentPageHintGoesWithTheConfirmPressOrATabSwitch) {
     StartAndGoHome();
     host.RunSeconds(0.2);
     platform::Transform* cell = Btn(&TestHomePage::enhancePageBtn);  // stands for the lowest worn cell
-    platform::Button* confirm = Page()->startBtn.Get();                // stands for the confirm button
+    platform::Button* confirm = Page()->startBtn.Get();              // stands for the confirm button
     const size_t confirmListeners = confirm->onClick.ListenerCount();
 
     for (bool byTabSwitch : {false, true}) {
@@ -195,8 +195,10 @@ TEST_F(TutorialHint, EquipmentPageHintGoesWithTheConfirmPressOrATabSwitch) {
         Mgr().ShowFingerTipsForEqPage(confirm->GetTransform(), confirm);
         EXPECT_EQ(HintTarget(), "startBtn");
         EXPECT_EQ(Page()->bottomBtnSwitchEvent.ListenerCount(), 1u);
-        if (byTabSwitch) Page()->bottomBtnSwitchEvent.Invoke();
-        else ASSERT_TRUE(host.Click("TestHomePage/startBtn"));
+        if (byTabSwitch)
+            Page()->bottomBtnSwitchEvent.Invoke();
+        else
+            ASSERT_TRUE(host.Click("TestHomePage/startBtn"));
         EXPECT_EQ(Mgr().curShowingBtnClickTips.Get(), nullptr);
         // Both subscriptions end together, whichever ended the hint.
         EXPECT_EQ(Page()->bottomBtnSwitchEvent.ListenerCount(), 0u);
@@ -212,10 +214,8 @@ TEST_F(TutorialHint, EquipmentPageHintAfterALostBattleInChapterOne) {
         bool affordable, shown;
     };
     const Case cases[] = {
-        {1, LastGameResult::Lose, true, true},
-        {1, LastGameResult::Win, true, false},
-        {1, LastGameResult::None, true, false},
-        {1, LastGameResult::Lose, false, false},
+        {1, LastGameResult::Lose, true, true},  {1, LastGameResult::Win, true, false},
+        {1, LastGameResult::None, true, false}, {1, LastGameResult::Lose, false, false},
         {2, LastGameResult::Lose, true, false},
     };
     for (const Case& c : cases) {

@@ -19,7 +19,8 @@ protected:
     // Tutorial copies under the container that are not on their way out.
     int Running() {
         int n = 0;
-        for (int i = 0; i < Container()->ChildCount(); ++i) n += !Container()->GetChild(i)->GetGameObject()->IsDestroying();
+        for (int i = 0; i < Container()->ChildCount(); ++i)
+            n += !Container()->GetChild(i)->GetGameObject()->IsDestroying();
         return n;
     }
     TestTutorial* Tutorial(const std::string& name) {
@@ -37,8 +38,8 @@ TEST_F(TutorialStart, UnlockTableAlongTheProgressOfWonStages) {
         bool setting, entrust;
     };
     const Case cases[] = {
-        {1, 1, false, false}, {1, 2, false, false}, {1, 3, true, false}, {1, 12, true, false},
-        {2, 1, true, false},  {2, 2, true, true},
+        {1, 1, false, false}, {1, 2, false, false}, {1, 3, true, false},
+        {1, 12, true, false}, {2, 1, true, false},  {2, 2, true, true},
     };
     const TutorialMgr& mgr = Mgr();
     size_t next = 0;
