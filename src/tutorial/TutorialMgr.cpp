@@ -24,21 +24,11 @@ namespace {
 
 // The stages that come with a scripted tutorial.
 bool HasTutorial(int chapterId, int stageId) {
-    if (chapterId == 1) {
-        switch (stageId) {
-            case 1:
-            case 2:
-            case 3:
-            case 4:
-            case 7:
-            case 11:
-            case 12:
-                return true;
-            default:
-                return false;
-        }
-    }
-    return chapterId == 2 && stageId == 1;
+    if (chapterId == 2) return stageId == 1;
+    if (chapterId != 1) return false;
+    for (int stage : {1, 2, 3, 4, 7, 11, 12})
+        if (stage == stageId) return true;
+    return false;
 }
 
 // The catcher's listeners carry this owner, so that they are found again.
