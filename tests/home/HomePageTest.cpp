@@ -13,6 +13,7 @@
 #include "home/main/ActivityPage.h"
 #include "home/main/MainPage.h"
 #include "home/main/MainPageTopBar.h"
+#include "home/main/SettingWindow.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
@@ -230,7 +231,8 @@ TEST_F(HomePageTest, TheTopBarShowsTheLevelAndBattleValueAndFollowsTheirEvents) 
     GoHomeAt(1, 3);
     log.Clear();
     ASSERT_TRUE(host.Click("HomeUi/MainPageTopBar/settingBtn"));
-    EXPECT_TRUE(log.Contains("window type:SettingWindow can't find path"));
+    host.Step();
+    EXPECT_TRUE(WindowMgr::instance->layer1->GetGameObject()->GetComponentInChildren<SettingWindow>());
 }
 
 // The items-obtained window's small flight: seven coins to the top bar's coin text and seven ore

@@ -7,7 +7,7 @@
 
 namespace game {
 
-class SettingWindow : public WindowBase {};
+class FeedBackWindow : public WindowBase {};
 class MainTaskWindow : public WindowBase {};
 class PackageWindow : public WindowBase {};
 class PresentWindow : public WindowBase {};
