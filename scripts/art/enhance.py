@@ -134,14 +134,20 @@ def info_btn(w, h):
 
 
 def row_bg(w, h):
-    """A sunken row under a property or a cost, sliced at 16."""
+    """A sunken parchment row under a property or a cost, sliced at 16."""
     s, ctx = style.surface(w, h)
     rounded_rect(ctx, 1, 1, w - 2, h - 2, 14)
-    ctx.set_source_rgba(*rgb(shade(PANEL, -0.3), 0.22))
+    grad = cairo.LinearGradient(0, 0, 0, h)
+    grad.add_color_stop_rgba(0, *rgb("#e2cfa6"))
+    grad.add_color_stop_rgba(1, *rgb("#efe2c4"))
+    ctx.set_source(grad)
     ctx.fill_preserve()
-    ctx.set_source_rgba(*rgb(shade(RIM, -0.2), 0.55))
+    ctx.set_source_rgba(*rgb(shade(RIM, -0.25), 0.8))
     ctx.set_line_width(1.5)
     ctx.stroke()
+    rounded_rect(ctx, 3, 2.5, w - 6, 6, 3)  # the shadow under the upper lip
+    ctx.set_source_rgba(0.35, 0.22, 0.1, 0.18)
+    ctx.fill()
     return s
 
 

@@ -42,6 +42,12 @@ void Sound(EffectSoundEnum sound) {
 void ClickSound() {
     if (AudioMgr::instance) AudioMgr::instance->PlayCommonClickSound();
 }
+// The row's icon: an image among its children, not the row's own background.
+platform::Image* ChildImage(platform::GameObject* row) {
+    for (platform::Image* img : row->GetComponentsInChildren<platform::Image>(true))
+        if (img->GetGameObject() != row) return img;
+    return nullptr;
+}
 void Toast(const std::string& text) {
     if (WindowMgr::instance) WindowMgr::instance->ShowToast(text, 1);
 }
@@ -177,7 +183,7 @@ void EqEnhanceProperty::UpdateRes(const std::vector<ItemData>& list) {
             text = ClassExpond::ConvertUnit(need) + "/" + ClassExpond::ConvertUnit(have);
         }
         if (auto* t = row->GetComponentInChildren<platform::Text>(true)) t->text = text;
-        if (auto* img = row->GetComponentInChildren<platform::Image>(true))
+        if (auto* img = ChildImage(row))
             img->sprite = TexMgr::instance ? TexMgr::instance->GetItemIconById(list[i].itemId) : nullptr;
     }
 }

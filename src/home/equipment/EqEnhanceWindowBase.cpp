@@ -39,6 +39,12 @@ void SetText(const platform::Ref<platform::Text>& ref, const std::string& text, 
 void Sound(EffectSoundEnum sound) {
     if (AudioMgr::instance) AudioMgr::instance->PlayEffectSound(sound, 1);
 }
+// The row's icon: an image among its children, not the row's own background.
+platform::Image* ChildImage(platform::GameObject* row) {
+    for (platform::Image* img : row->GetComponentsInChildren<platform::Image>(true))
+        if (img->GetGameObject() != row) return img;
+    return nullptr;
+}
 std::string Whole(float v) { return std::to_string(static_cast<long long>(std::floor(v))); }
 // The quality of the saved record, which a quality-up changes.
 QualityEnum QualityOf(const EqData& eq) { return eq.userItem ? eq.userItem->quality : eq.quality(); }
@@ -197,7 +203,7 @@ void EqEnhanceWindowBase::UpdateEnhanceNeedResItem(const std::vector<ItemData>& 
         platform::GameObject* slot = needResItemGameObjList[i].Get();
         if (!slot) continue;
         slot->SetActive(true);
-        if (auto* img = slot->GetComponentInChildren<platform::Image>(true))
+        if (auto* img = ChildImage(slot))
             img->sprite = TexMgr::instance ? TexMgr::instance->GetItemIconById(list[i].itemId) : nullptr;
         auto owned = items.GetUserItemByIdSafe(list[i].itemId, QualityEnum::None);
         if (auto* t = slot->GetComponentInChildren<platform::Text>(true)) t->text = CostText(list[i].num, owned ? owned->num : 0);

@@ -128,11 +128,11 @@ void BuildEnhanceWindow(GameObject& root, const std::string& title) {
 
     // The cost, need first, then what the player holds.
     GameObject* needRes = UiFactory::Node(body, "needRes", {0, -290}, {620, 70});
-    Label(needRes, "title", "消耗", {-270, 0}, {80, 40}, 26, kSoft);
     for (int i = 0; i < 3; ++i) {
-        GameObject* slot = Row(needRes, "needResItemGameObjList_" + std::to_string(i), {-120 + 185.0f * i, 0}, {176, 56});
-        Picture(slot, "icon", "", {-60, 0}, {44, 44})->preserveAspect = true;
-        Label(slot, "numText", "", {22, 0}, {124, 48}, 24, kInk);
+        GameObject* slot = Row(needRes, "needResItemGameObjList_" + std::to_string(i), {-205 + 205.0f * i, 0}, {198, 56});
+        Picture(slot, "icon", "", {-72, 0}, {44, 44})->preserveAspect = true;
+        platform::Text* num = Label(slot, "numText", "", {22, 0}, {140, 48}, 24, kInk);
+        num->horizontalOverflow = platform::Text::Overflow::Overflow;
         w->needResItemGameObjList.emplace_back(slot);
     }
     w->needRes = needRes;

@@ -102,9 +102,9 @@ void BuildPanel(GameObject* page, EqEnhancePage* enhancePage) {
     cellGo->GetRectTransform()->SetAnchoredPosition({-245, 82});
     cellGo->GetTransform()->SetLocalScale({1.35f, 1.35f, 1});
     panel->eqUiItem = cellGo->GetComponent<EqUiItem>();
-    GameObject* power = UiFactory::Node(node, "battleValue", {-245, -40}, {220, 50});
+    GameObject* power = UiFactory::Node(node, "battleValue", {-240, -40}, {210, 50});
     UiFactory::AddImage(power, "Texture/home/value_plate")->raycastTarget = false;
-    Picture(power, "icon", "Texture/home/power_icon", {-85, 0}, {40, 40});
+    Picture(power, "icon", "Texture/home/power_icon", {-80, 0}, {40, 40});
     Label(power, "title", "战力", {-38, 0}, {60, 44}, 24, {1, 0.85f, 0.45f, 1});
     panel->battleValueText = Label(power, "battleValueText", "0", {45, 0}, {120, 46}, 30, Color::White());
 
