@@ -9,7 +9,9 @@
 #include "data/model/ModelExpond.h"
 #include "foundation/ClassExpond.h"
 #include "framework/TexMgr.h"
+#include "home/equipment/EqEnhancePage.h"
 #include "home/equipment/NewEqQualityUpPage.h"
+#include "tutorial/TutorialMgr.h"
 #include "platform/input/PointerDriver.h"
 #include "platform/scene/Camera.h"
 
@@ -264,6 +266,30 @@ TEST_F(EqEnhancePanel, RecastAndResolveButtonsAndTheirGate) {
         if (c.miss) EXPECT_TRUE(log.Contains(c.miss));
         else EXPECT_FALSE(log.Contains("EqRecastWindow"));
     }
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// After a lost battle in chapter 1: a finger on the lowest worn piece, then on the confirm button
+// once that piece is picked.
+TEST_F(EqEnhancePanel, AfterALostBattleTheFingerLeadsToTheLowestWornPieceAndItsConfirm) {
+    auto sword = Gain(20002, 5);
+    EqSvr::instance().ChangeWearingEqByUserItem(sword);
+    Plenty();
+    GoHomeAt(1, 5);
+    MainMgr::instance->lastGameResult = LastGameResult::Lose;
+    ASSERT_TRUE(OpenEqTab());
+    host.RunSeconds(0.2);  // the next frame of the time manager
+    TutorialMgr& tutorials = TutorialMgr::instance();
+    ASSERT_TRUE(tutorials.curShowingBtnClickTips.Get());
+    EXPECT_EQ(tutorials.curShowingBtnClickTips->GetTransform()->Parent()->GetGameObject()->Name(), "EqUiItem_" + std::to_string(sword->uuId));
+    ASSERT_TRUE(Pick(sword));
+    ASSERT_TRUE(tutorials.curShowingBtnClickTips.Get());
+    EXPECT_EQ(tutorials.curShowingBtnClickTips->GetTransform()->Parent(), EqEnhancePage::instance->confirmBtn->GetTransform());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "home/equipment/EqEnhancePage.h"
 
 #include "foundation/SvrEvent.h"
+#include "framework/TimeMgr.h"
 #include "home/equipment/EqEnhanceProperty.h"
+#include "tutorial/TutorialMgr.h"
 
 namespace game {
 
@@ -29,11 +31,31 @@ void EqEnhancePage::Init() {
         board->ClearAndReBuild();
     }
     SetShown(uiTips.Get(), false);
-    // The finger hint on the lowest worn piece comes with the tutorial manager's hints.
+    TryShowFingerInTutorial();
     if (platform::Button* b = infoBtn.Get()) {
         b->onClick.RemoveListenersOf(this);
         b->onClick.AddListener([this] { SetShown(uiTips.Get(), true); }, this);
     }
+}
+
+// After a lost battle: a finger on the lowest worn piece, then on the confirm button once the
+// piece is picked.
+void EqEnhancePage::TryShowFingerInTutorial() {
+    if (!TutorialMgr::instance().CheckIsFingerOnLowLevelEqInEqEnhancePage() || !TimeMgr::instance) return;
+    platform::Ref<EqEnhancePage> self(this);
+    TimeMgr::instance->NextFrameDo([self] {
+        EqEnhancePage* page = self.Get();
+        EqDisplayBoardForEqEnhancePage* board = page ? page->eqDisplayBoardForEqEnhancePage.Get() : nullptr;
+        EqUiItem* cell = board ? board->GetLowestLevelAndWearingEqUiItem() : nullptr;
+        if (!cell) return;
+        TutorialMgr::instance().ShowFingerTipsForEqPage(cell->GetTransform());
+        cell->onClick.RemoveListener(page, "finger");
+        cell->onClick.AddListener(page, "finger", [self] {
+            EqEnhancePage* p = self.Get();
+            platform::Button* confirm = p ? p->confirmBtn.Get() : nullptr;
+            if (confirm) TutorialMgr::instance().ShowFingerTipsForEqPage(confirm->GetTransform(), confirm);
+        });
+    });
 }
 
 void EqEnhancePage::OnEqSelect(std::shared_ptr<EqData> eqData) {

@@ -41,6 +41,7 @@ public:
     void OnEqRecast(std::shared_ptr<EqData> eqData);
     void OnEqEnhance();
     EqUiItem* GetNewerSwordForTutorial();
+    void TryShowFingerInTutorial();
 
 protected:
     void Awake() override { instance = this; }
