@@ -404,7 +404,7 @@ TEST_F(EntrustWindow, TheTutorialLookUpsFindTheFirstRowsAndSwitchTabs) {
 
 // ---- the picture -----------------------------------------------------------------------------
 
-// The board with two accepted tasks on the offered tab, written where ENTRUST_PICTURE says (the
+// The offered tab of a fresh board with two tasks accepted, written where ENTRUST_PICTURE says (the
 // repository's docs/entrust.png when it is made again), else to a temporary file that is checked
 // and removed.
 TEST_F(EntrustWindow, APictureOfTheBoard) {
@@ -412,9 +412,10 @@ TEST_F(EntrustWindow, APictureOfTheBoard) {
     if (!rs) GTEST_SKIP() << "no software renderer";
     ASSERT_TRUE(svr().ReceiveTask(Board()[1]));
     ASSERT_TRUE(svr().ReceiveTask(Board()[2]));
-    svr().userEntrustData.lastRefreshEntrustTaskTimeStamp -= 1234;
+    svr().userEntrustData.lastRefreshEntrustTaskTimeStamp = 0;  // a full board drawn at the opening
     EntrustTaskWindow* w = Open();
     ASSERT_TRUE(w);
+    ShowTab(1);
     host.RunSeconds(1);
 
     const char* env = std::getenv("ENTRUST_PICTURE");
