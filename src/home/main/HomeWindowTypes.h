@@ -2,6 +2,7 @@
 // The home page's windows that are reached through the window table before their screens are
 // built. Until a type registers its template, WindowMgr::Show logs the miss and opens nothing.
 #include <functional>
+#include <memory>
 
 #include "framework/WindowBase.h"
 
@@ -11,6 +12,12 @@ class SettingWindow : public WindowBase {};
 class MainTaskWindow : public WindowBase {};
 class PackageWindow : public WindowBase {};
 class PresentWindow : public WindowBase {};
+
+struct EqData;
+class EqEnhanceWindow : public WindowBase {
+public:
+    virtual void UpdateData(std::shared_ptr<EqData> eqData, bool isOpenInEqDetailWindow1) { (void)eqData, (void)isOpenInEqDetailWindow1; }
+};
 
 class QuickOfflineEarnWindow : public WindowBase {
 public:
