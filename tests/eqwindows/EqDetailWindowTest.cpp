@@ -1,6 +1,7 @@
 // The equipment detail window, opened through the window table and pressed by path.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "data/model/ModelExpond.h"
 #include "foundation/EnumExpond.h"
 #include "home/equipment/EqDetailWindow.h"
+#include "data/svr/HeroPropertySvr.h"
 #include "data/svr/LevelSvr.h"
 #include "home/main/MainPage.h"
 
@@ -236,6 +238,25 @@ TEST_F(EqDetail, TheSkillChainIsColouredByStepAndBuiltOnce) {
     ASSERT_TRUE(Press(info));
     EXPECT_TRUE(Shown(chain));
     EXPECT_EQ(lines(), first) << "the second opening builds nothing";
+}
+
+// The shipped descriptions of every piece's skill are well formed: nothing left unexpanded.
+TEST_F(EqDetail, EveryShippedSkillTextExpandsCompletely) {
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(GAME_SOURCE_ASSETS_DIR) + "/Config/eq_config")) {
+        auto config = EqConfigMgr::instance().GetEqConfigById(std::stoi(entry.path().stem().string()));
+        ASSERT_TRUE(config) << entry.path();
+        auto skill = ModelExpond::GetSkillConfig(*config);
+        auto store = HeroPropertySvr::instance().GetRoleStateValueMgr(nullptr);
+        for (const std::string* text : {&skill->decsForUserDetail, &skill->descForUserSimple}) {
+            const std::string out = EqDetailWindow::ReplacePlaceHolder(*text, *skill, *store);
+            EXPECT_EQ(out.find_first_of("([{"), std::string::npos) << skill->skillId << ": " << out;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_EQ(log.CountContaining("malformed"), 0);
+    EXPECT_EQ(log.CountContaining(EqDetailWindow::kGuardLine), 0);
 }
 
 TEST_F(EqDetail, APictureOfTheDetailWindow) {
