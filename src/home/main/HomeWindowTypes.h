@@ -13,13 +13,6 @@ class FeedBackWindow : public WindowBase {};
 class MainTaskWindow : public WindowBase {};
 class PackageWindow : public WindowBase {};
 class PresentWindow : public WindowBase {};
-class EqRecastWindow : public WindowBase {};
-class EqResolveWindow : public WindowBase {};
-
-class EqDetailWindow : public WindowBase {
-public:
-    virtual void UpdateData(std::shared_ptr<EqData> eqData) { (void)eqData; }
-};
 
 class QuickOfflineEarnWindow : public WindowBase {
 public:
