@@ -202,8 +202,8 @@ TEST_F(HomePageTest, LeftSideButtonsFollowTheirGates) {
     EXPECT_TRUE(Shown("HomeUi/MainPage/quickOfflineEarnBtn"));
     // Windows not built yet are a logged miss, nothing more.
     log.Clear();
-    ASSERT_TRUE(host.Click("HomeUi/MainPage/mainTaskBtn"));
-    EXPECT_TRUE(log.Contains("window type:MainTaskWindow can't find path"));
+    ASSERT_TRUE(host.Click("HomeUi/MainPage/packageWindowBtn"));
+    EXPECT_TRUE(log.Contains("window type:PackageWindow can't find path"));
     EXPECT_EQ(Scene(), "Home");
 }
 
