@@ -183,8 +183,12 @@ TEST_F(HomePageTest, TryOpenPrepareBattlePageOnAnotherTabClearsTheContinue) {
 TEST_F(HomePageTest, AWonBattleWithContinueComesBackToTheNextStagesBattle) {
     GoHomeAt(1, 5);
     MainMgr::instance->isLaseGameWin = true;
+    MainMgr::instance->lastGameResult = LastGameResult::Win;
     GoHomeAt(1, 5, AfterGoMainPageHandleType::WinAndContinue);
     host.Step(3);
+    // The chapter map's flag jumps to the stage first; the battle follows its landing.
+    EXPECT_FALSE(BattleStarting());
+    host.RunSeconds(2.7);
     EXPECT_TRUE(BattleStarting());
     EXPECT_EQ(Action(), AfterGoMainPageHandleType::None);
     EXPECT_FALSE(MainMgr::instance->isLaseGameWin);
