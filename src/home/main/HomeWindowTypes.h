@@ -2,7 +2,10 @@
 // The home page's windows that are reached through the window table before their screens are
 // built. Until a type registers its template, WindowMgr::Show logs the miss and opens nothing.
 #include <functional>
+#include <memory>
 
+#include "data/model/EqData.h"
+#include "foundation/TypedEvents.h"
 #include "framework/WindowBase.h"
 
 namespace game {
@@ -11,6 +14,13 @@ class SettingWindow : public WindowBase {};
 class MainTaskWindow : public WindowBase {};
 class PackageWindow : public WindowBase {};
 class PresentWindow : public WindowBase {};
+
+// The equipment detail window: filled with one piece; its wear button raises the piece.
+class EqDetailWindow : public WindowBase {
+public:
+    EqEvent wearBtnClickEvent;
+    virtual void UpdateData(std::shared_ptr<EqData> eqData) { (void)eqData; }
+};
 
 class QuickOfflineEarnWindow : public WindowBase {
 public:
