@@ -14,6 +14,7 @@
 #include "framework/TexMgr.h"
 #include "home/equipment/EqDisplayBoard.h"
 #include "home/equipment/HeroDisplayInPreparePage.h"
+#include "home/equipment/HomeHero.h"
 #include "home/equipment/PrepareBattleMonsterDisplay.h"
 #include "home/main/MainPageTopBar.h"
 #include "platform/render/RenderSystem.h"
@@ -299,6 +300,21 @@ TEST_F(PreparePage, TheTutorialLookUpsFindTheirCellsAndTheInfoButtonOpensTheRest
     ASSERT_TRUE(host.Click(P("header/infoBtn")));
     EXPECT_TRUE(log.Contains("-------------打开一次"));
     EXPECT_TRUE(WindowMgr::instance->layer1->GetGameObject()->GetComponentInChildren<RestraintWindow>());
+}
+
+// A home-scene hero stands where it is put and never picks a fight.
+TEST_F(PreparePage, AHomeHeroNeitherWalksNorAttacks) {
+    platform::GameObject* go = platform::GameObject::Create("homeHero");
+    go->GetTransform()->SetPosition({1, 2, 0});
+    auto* hero = go->AddComponent<HomeHero>();
+    host.Step();
+    const HeroStateEnum state = hero->curState;
+    hero->MoveBySpeed();
+    hero->CheckAndTryAtkOrMove();
+    host.Step(30);
+    EXPECT_FLOAT_EQ(go->GetTransform()->Position().x, 1);
+    EXPECT_EQ(hero->curState, state);
+    platform::Destroy(go);
 }
 
 // ---- the picture ---------------------------------------------------------------------------------
