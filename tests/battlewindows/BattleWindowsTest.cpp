@@ -98,7 +98,7 @@ TEST_F(BattleWindows, RestartAndExitLeaveTheBattleForHome) {
         AfterGoMainPageHandleType action;
     } rows[] = {
         {"exitBtn", AfterGoMainPageHandleType::None},
-        // Last: the home page takes the player straight back into the battle.
+        // Last: the home page takes the player back to the stage's prepare page.
         {"restartBtn", AfterGoMainPageHandleType::PauseWindowRestart},
     };
     StartAndGoHome();
@@ -114,8 +114,12 @@ TEST_F(BattleWindows, RestartAndExitLeaveTheBattleForHome) {
         ASSERT_TRUE(host.RunUntil([this] { return AtHome(); }, 600));
         // Carried out once by the home page: the restart opens the stage again.
         EXPECT_EQ(MainMgr::instance->afterGoMainPageHandleType, AfterGoMainPageHandleType::None);
-        if (row.action == AfterGoMainPageHandleType::PauseWindowRestart)
+        if (row.action == AfterGoMainPageHandleType::PauseWindowRestart) {
+            // It opens on the prepare page, whose start button starts it.
+            host.RunSeconds(0.2);
+            EXPECT_TRUE(host.Click("HomeUi/BattlePreparePageMain/startBtn"));
             EXPECT_TRUE(host.RunUntil([] { return platform::SceneManager::ActiveSceneName() == "Game" && !MainMgr::instance->IsSwitchingScene(); }, 600));
+        }
         EXPECT_EQ(platform::Time::TimeScale(), 1);
         EXPECT_FALSE(Find("PauseWindow"));
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "home/equipment/BattlePreparePageMain.h"
 #include "../stage/StageFixture.h"
 #include "data/config/LevelConfig.h"
 #include "data/svr/EntrustSvr.h"
@@ -281,7 +282,11 @@ TEST_F(EntrustWindow, GoClosesTheWindowAndPreparesTheEntrustStage) {
     EXPECT_EQ(level->entrustTaskData, task);
     host.RunSeconds(0.3);
     EXPECT_FALSE(Window()) << "closed";
-    // The prepare page (for now a stand-in that starts the battle) takes the level on.
+    // The prepare page takes the level on, and its start button the battle.
+    ASSERT_TRUE(BattlePreparePageMain::instance);
+    EXPECT_TRUE(BattlePreparePageMain::instance->GetGameObject()->ActiveInHierarchy());
+    host.RunSeconds(0.2);
+    ASSERT_TRUE(host.Click("HomeUi/BattlePreparePageMain/startBtn"));
     ASSERT_TRUE(host.RunUntil([] { return Scene() == "Game" && !MainMgr::instance->IsSwitchingScene(); }, 600));
     EXPECT_EQ(LevelMgrBase::instance->levelConfig, LevelSvr::instance().curLevelConfig);
 }

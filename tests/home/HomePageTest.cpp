@@ -58,6 +58,12 @@ protected:
     static int Tab() { return MainPage::instance->bottomBtnCurIndex; }
     // The battle scene is on its way: the switch has begun or is done.
     static bool BattleStarting() { return Scene() == "Game" || (MainMgr::instance->IsSwitchingScene()); }
+    static bool PrepareShown() { return Shown("HomeUi/BattlePreparePageMain"); }
+    // The prepare page's start button, once the page has initialised.
+    void StartFromPreparePage() {
+        host.RunSeconds(0.2);
+        ASSERT_TRUE(host.Click("HomeUi/BattlePreparePageMain/startBtn"));
+    }
 
     void SetUp() override {
         StageFixture::SetUp();
@@ -70,7 +76,7 @@ TEST_F(HomePageTest, EachAfterHomeActionIsCarriedOutOnceAndResetAsItsRowSays) {
     struct Case {
         A action;
         int chapter, stage;
-        bool battle;  // the prepare page (a stand-in that starts the battle at once) opened
+        bool battle;  // the prepare page opened (its start button then starts the battle)
         int tab;
         A after;
         const char* log;  // a line the action leaves, or null
@@ -93,11 +99,14 @@ TEST_F(HomePageTest, EachAfterHomeActionIsCarriedOutOnceAndResetAsItsRowSays) {
         log.Clear();
         GoHomeAt(c.chapter, c.stage, c.action);
         host.Step(3);
-        EXPECT_EQ(BattleStarting(), c.battle);
+        EXPECT_EQ(PrepareShown(), c.battle);
+        EXPECT_FALSE(BattleStarting());
         if (c.battle) {
             // The battle is the current stage's, handed on through the level service.
             ASSERT_TRUE(LevelSvr::instance().curLevelConfig);
             EXPECT_EQ(LevelSvr::instance().curLevelConfig->chapterId, c.chapter);
+            StartFromPreparePage();
+            EXPECT_TRUE(BattleStarting());
             ASSERT_TRUE(host.RunUntil([] { return Scene() == "Game" && !MainMgr::instance->IsSwitchingScene(); }, 600));
             continue;
         }
@@ -111,6 +120,8 @@ TEST_F(HomePageTest, EachAfterHomeActionIsCarriedOutOnceAndResetAsItsRowSays) {
         if (c.after == A::WinAndContinue || c.after == A::GoQualityPage) {
             ASSERT_TRUE(host.Click("HomeUi/MainPage/startBtn"));
             EXPECT_EQ(Action(), A::None);
+            EXPECT_TRUE(PrepareShown());
+            StartFromPreparePage();
             ASSERT_TRUE(host.RunUntil([] { return Scene() == "Game" && !MainMgr::instance->IsSwitchingScene(); }, 600));
         }
     }
@@ -166,6 +177,7 @@ TEST_F(HomePageTest, TryOpenPrepareBattlePageOnAnotherTabClearsTheContinue) {
     MainPage::instance->TryOpenPrepareBattlePage();
     EXPECT_EQ(Action(), AfterGoMainPageHandleType::None);
     host.Step(3);
+    EXPECT_FALSE(PrepareShown());
     EXPECT_FALSE(BattleStarting());
 
     // On the main tab with any other action, nothing opens and the action stays.
@@ -177,6 +189,8 @@ TEST_F(HomePageTest, TryOpenPrepareBattlePageOnAnotherTabClearsTheContinue) {
     MainPage::instance->TryOpenPrepareBattlePage();
     EXPECT_EQ(Action(), AfterGoMainPageHandleType::None);
     host.Step(3);
+    EXPECT_TRUE(PrepareShown());
+    StartFromPreparePage();
     EXPECT_TRUE(BattleStarting());
 }
 
@@ -186,9 +200,11 @@ TEST_F(HomePageTest, AWonBattleWithContinueComesBackToTheNextStagesBattle) {
     MainMgr::instance->lastGameResult = LastGameResult::Win;
     GoHomeAt(1, 5, AfterGoMainPageHandleType::WinAndContinue);
     host.Step(3);
-    // The chapter map's flag jumps to the stage first; the battle follows its landing.
-    EXPECT_FALSE(BattleStarting());
+    // The chapter map's flag jumps to the stage first; the prepare page follows its landing.
+    EXPECT_FALSE(PrepareShown());
     host.RunSeconds(2.7);
+    EXPECT_TRUE(PrepareShown());
+    StartFromPreparePage();
     EXPECT_TRUE(BattleStarting());
     EXPECT_EQ(Action(), AfterGoMainPageHandleType::None);
     EXPECT_FALSE(MainMgr::instance->isLaseGameWin);

@@ -291,7 +291,7 @@ TEST_F(ResultWindows, TheWinWindowsAfterHomeAction) {
 }
 
 TEST_F(ResultWindows, EachLoseButtonGoesHomeOnceWithItsAction) {
-    // The restart last: the home page takes the player straight back into the battle.
+    // The restart last: the home page takes the player back to the stage's prepare page.
     const std::pair<const char*, H> cases[] = {
         {"goEnhanceBtn", H::GoEnhancePage},
         {"goChangeEqBtn", H::GoRoleDetailPage},
@@ -317,6 +317,8 @@ TEST_F(ResultWindows, EachLoseButtonGoesHomeOnceWithItsAction) {
         // The home page carries the action out once and resets it.
         EXPECT_EQ(MainMgr::instance->afterGoMainPageHandleType, H::None);
         if (expected == H::LoseAndContinue) {
+            // It opens on the prepare page, whose start button starts it.
+            ASSERT_TRUE(host.Click("HomeUi/BattlePreparePageMain/startBtn"));
             ASSERT_TRUE(host.RunUntil([] { return Scene() == "Game" && !MainMgr::instance->IsSwitchingScene(); }, 600));
             EXPECT_EQ(scenes, (std::vector<SceneEnum>{SceneEnum::Home, SceneEnum::Game})) << "home once, then the stage again";
         } else {

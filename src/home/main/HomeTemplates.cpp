@@ -186,14 +186,20 @@ void BuildHomeUi(GameObject& root) {
     BuildMainTab(mainTab, main);
     main->bottomBtnPageGameObj[MainPageBottomPageIndex::MAIN_PAGE] = mainTab;
     BuildActivityPage(&root, main);
-    BuildStandInTab<RoleDetailPage>(&root, main, MainPageBottomPageIndex::ROLE_PAGE, "RoleDetailPage", "角色");
+    if (GameObject* role = platform::Templates::Instantiate(RoleDetailPage::kTemplatePath, root.GetTransform())) {
+        role->SetName("RoleDetailPage");
+        main->bottomBtnPageGameObj[MainPageBottomPageIndex::ROLE_PAGE] = role;
+        role->SetActive(false);
+    }
     main->bottomBtnPageGameObj[MainPageBottomPageIndex::EQ_PAGE] = EqPage::Build(&root);
     BuildStandInTab<ShopPageContainer>(&root, main, MainPageBottomPageIndex::SHOP_PAGE, "ShopPageContainer", "商店");
 
-    // Left active (it draws nothing yet), so that it is created with the scene and its
-    // instance is there for the home page.
-    GameObject* prepare = UiFactory::FullScreen(&root, "BattlePreparePageMain");
-    main->battlePreparePage = prepare->AddComponent<BattlePreparePageMain>();
+    // Built active, so that it is created with the scene and its instance is there for the
+    // home page; it hides itself then.
+    if (GameObject* prepare = platform::Templates::Instantiate(BattlePreparePageMain::kTemplatePath, root.GetTransform())) {
+        prepare->SetName("BattlePreparePageMain");
+        main->battlePreparePage = prepare->GetComponent<BattlePreparePageMain>();
+    }
 
     BuildTopBar(&root, main);
     BuildBottomBar(&root, main);
