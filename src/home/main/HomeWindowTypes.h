@@ -13,11 +13,6 @@ class FeedBackWindow : public WindowBase {};
 class PackageWindow : public WindowBase {};
 class PresentWindow : public WindowBase {};
 
-class QuickOfflineEarnWindow : public WindowBase {
-public:
-    virtual void UpdateData() {}
-};
-
 // The prologue shown once to a new game; its completion starts the first tutorial.
 class PlotWindow : public WindowBase {
 public:
