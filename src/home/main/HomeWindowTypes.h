@@ -10,17 +10,10 @@ namespace game {
 class SettingWindow : public WindowBase {};
 class MainTaskWindow : public WindowBase {};
 class PackageWindow : public WindowBase {};
-class PresentWindow : public WindowBase {};
 
 class QuickOfflineEarnWindow : public WindowBase {
 public:
     virtual void UpdateData() {}
-};
-
-// The prologue shown once to a new game; its completion starts the first tutorial.
-class PlotWindow : public WindowBase {
-public:
-    virtual void Init(std::function<void()> complete) { (void)complete; }
 };
 
 }  // namespace game
