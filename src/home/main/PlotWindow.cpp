@@ -127,7 +127,10 @@ void BuildPlotWindow(GameObject& root) {
     root.GetRectTransform()->Stretch();
     auto* w = root.AddComponent<PlotWindow>();
     w->canvasGroup = root.AddComponent<platform::CanvasGroup>();
-    UiFactory::AddImage(UiFactory::FullScreen(&root, "bg"), "Texture/plot/night", {1, 1, 1, 1});
+    platform::Image* night = UiFactory::AddImage(UiFactory::FullScreen(&root, "bg"), "Texture/plot/night");
+    // In four quarters: the software renderer draws one screen-sized textured quad wrongly.
+    night->type = platform::Image::Type::Sliced;
+    night->border = {375, 667, 375, 667};
 
     GameObject* story = UiFactory::Node(&root, "story", {0, 0}, {750, 1334});
     w->body = story->GetTransform();

@@ -118,6 +118,7 @@ using platform::UiFactory;
 
 const Color kInk{0.35f, 0.22f, 0.1f, 1};
 const Color kSoftInk{0.5f, 0.4f, 0.3f, 1};
+const Color kUntinted = Color::White();
 const char* const kOptions[] = {"新的章节", "更多装备", "新的技能", "挑战玩法"};
 constexpr int kStars = 5;
 
@@ -161,8 +162,8 @@ void BuildPresentWindow(GameObject& root) {
     for (int i = 0; i < kStars; ++i) {
         const platform::Vec2 pos{-220.0f + 110.0f * i, 0};
         w->unSelectedStarList.push_back(
-            Ref<Button>(UiFactory::MakeButton(unlit->GetTransform(), std::to_string(i), "", pos, {96, 96}, "Texture/smallwin/star_off")));
-        Button* on = UiFactory::MakeButton(lit->GetTransform(), std::to_string(i), "", pos, {96, 96}, "Texture/smallwin/star_on");
+            Ref<Button>(UiFactory::MakeButton(unlit->GetTransform(), std::to_string(i), "", pos, {96, 96}, "Texture/smallwin/star_off", kUntinted)));
+        Button* on = UiFactory::MakeButton(lit->GetTransform(), std::to_string(i), "", pos, {96, 96}, "Texture/smallwin/star_on", kUntinted);
         on->GetGameObject()->SetActive(false);
         w->selectedStarList.push_back(Ref<Button>(on));
     }
@@ -192,9 +193,11 @@ void BuildPresentWindow(GameObject& root) {
     input->placeholder = hint;
     w->inputField = input;
 
-    Label(body, "giftTitle", {-150, -300}, {160, 50}, "礼物：", 30);
-    UiFactory::AddImage(UiFactory::Node(body, "giftIcon", {-40, -300}, {84, 84}), "Texture/item_icon/gold_ticket")->raycastTarget = false;
-    Label(body, "giftNumText", {90, -300}, {220, 50}, "黄金宝箱券×" + std::to_string(GameConfig::GitForWarrior.num), 30, kSoftInk);
+    Label(body, "giftTitle", {-185, -300}, {120, 50}, "礼物：", 30);
+    platform::Image* gift = UiFactory::AddImage(UiFactory::Node(body, "giftIcon", {-75, -300}, {110, 90}), "Texture/item_icon/gold_ticket");
+    gift->raycastTarget = false;
+    gift->preserveAspect = true;
+    Label(body, "giftNumText", {95, -300}, {230, 50}, "黄金宝箱券×" + std::to_string(GameConfig::GitForWarrior.num), 30, kSoftInk);
 
     w->confirmBtn = UiFactory::MakeButton(body->GetTransform(), "confirmBtn", "领取礼物", {0, -420}, {300, 96});
 }
