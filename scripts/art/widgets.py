@@ -98,3 +98,30 @@ def build(assets):
     style.save(strip(220, 56), os.path.join(folder, "strip_bg.png"))
     style.save(light(620), os.path.join(folder, "reward_light.png"))
     style.save(ribbon(520, 124), os.path.join(folder, "title_ribbon.png"))
+    build_switch(assets)
+
+
+# ---- the on/off switch of the settings: a track in two looks and its knob ------------------------
+
+def switch_track(w, h, on):
+    s, ctx = style.surface(w, h)
+    rounded_rect(ctx, 3, 3, w - 6, h - 6, (h - 6) / 2)
+    fill_and_outline(ctx, "#5cb85c" if on else "#8a8f98", width=3)
+    return s
+
+
+def switch_knob(d):
+    s, ctx = style.surface(d, d)
+    ellipse(ctx, d / 2, d / 2, d / 2 - 3, d / 2 - 3)
+    fill_and_outline(ctx, "#fdfaf2", width=3)
+    ellipse(ctx, d / 2 - d * 0.1, d / 2 - d * 0.12, d * 0.14, d * 0.1)
+    ctx.set_source_rgba(1, 1, 1, 0.8)
+    ctx.fill()
+    return s
+
+
+def build_switch(assets):
+    folder = os.path.join(assets, "Texture", "widgets")
+    style.save(switch_track(120, 56, False), os.path.join(folder, "switch_off.png"))
+    style.save(switch_track(120, 56, True), os.path.join(folder, "switch_on.png"))
+    style.save(switch_knob(48), os.path.join(folder, "switch_knob.png"))

@@ -14,9 +14,18 @@ namespace {
 int g_saveFailures = 0;
 }
 
+namespace {
+bool g_savingStopped = false;
+}  // namespace
+
 void StoreUtil::SaveStr(const std::string& path, const std::string& content) {
+    if (g_savingStopped) return;
     if (!FileUtil::WriteFile(GetFullPath(path), content)) LogSaveFailed(path);
 }
+
+void StoreUtil::StopSaving() { g_savingStopped = true; }
+void StoreUtil::ResumeSaving() { g_savingStopped = false; }
+bool StoreUtil::SavingStopped() { return g_savingStopped; }
 
 int StoreUtil::SaveFailureCount() { return g_saveFailures; }
 

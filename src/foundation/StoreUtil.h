@@ -25,6 +25,7 @@ struct StoreUtil {
     // A record that cannot be converted leaves the file it would replace as it is.
     template <class T>
     static void Save(const std::string& path, const T& data) {
+        if (SavingStopped()) return;
         std::string text = JsonUtil::ToString(data);
         if (text.empty()) {
             LogSaveSkipped(path);
@@ -37,6 +38,11 @@ struct StoreUtil {
     // Saves that failed since the start (a save-all tells from it whether all files made it).
     static int SaveFailureCount();
     static void RemoveDir(const std::string& path);
+    // After the data reset nothing may write the records back before the game quits: every
+    // save is left out until ResumeSaving.
+    static void StopSaving();
+    static void ResumeSaving();
+    static bool SavingStopped();
     static std::string GetFullPath(const std::string& path);
 
 private:

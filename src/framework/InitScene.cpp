@@ -24,6 +24,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "tutorial/TutorialCanvas.h"
 
 namespace game {
 
@@ -59,6 +60,8 @@ void BuildApplicationObject() {
 
     // The window canvas lives here so that a window opened just before a scene switch stays.
     WindowMgr::CreateWindowCanvas(app->GetTransform());
+    // The tutorial overlay draws above the windows and keeps a running tutorial across scenes.
+    TutorialCanvas::Create(app->GetTransform());
     GameObject::Create("ObjMgr", app->GetTransform())->AddComponent<ObjMgr>();
     GameObject::Create("BulletMgr", app->GetTransform())->AddComponent<BulletMgr>();
 

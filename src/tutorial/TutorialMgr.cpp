@@ -2,13 +2,39 @@
 
 #include <string>
 
+#include "data/config/PrefabPathConfig.h"
 #include "data/svr/LevelSvr.h"
+#include "data/svr/TutorialSvr.h"
 #include "foundation/DebugLogUtil.h"
 #include "foundation/EnumNames.h"
+#include "foundation/GameEvent.h"
 #include "foundation/StringFormat.h"
 #include "framework/WindowMgr.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "tutorial/TutorialBase.h"
+#include "tutorial/TutorialCanvas.h"
 
 namespace game {
+
+namespace {
+
+// The stages that come with a scripted tutorial.
+bool HasTutorial(int chapterId, int stageId) {
+    if (chapterId == 2) return stageId == 1;
+    if (chapterId != 1) return false;
+    for (int stage : {1, 2, 3, 4, 7, 11, 12})
+        if (stage == stageId) return true;
+    return false;
+}
+
+// The catcher's listeners carry this owner, so that they are found again.
+int kTapOwner = 0;
+
+}  // namespace
 
 TutorialMgr& TutorialMgr::instance() {
     static TutorialMgr mgr;
@@ -52,6 +78,113 @@ void TutorialMgr::ShowUnlockTip(FunctionEntranceEnum entrance) const {
     WindowMgr::instance->ShowToast(text, 1);
 }
 
-void TutorialMgr::TryStartTutorial(int, int) {}
+void TutorialMgr::SetIsIntutorial(bool running) {
+    curRunningTutorial = running;
+    DestroyCurShowingClickTips();
+}
+
+void TutorialMgr::TryStartTutorial(int chapterId, int stageId) {
+    // The pass record comes first: a passed stage says so even while another tutorial runs.
+    if (TutorialSvr::instance().CheckHasTutorialPass(chapterId, stageId)) {
+        DebugLogUtil::Log(Format("tutorial{0}_{1} has pass", {std::to_string(chapterId), std::to_string(stageId)}));
+        return;
+    }
+    if (curRunningTutorial) {
+        DebugLogUtil::LogWarning("is in tutorial now");
+        return;
+    }
+    if (!HasTutorial(chapterId, stageId)) return;
+    platform::GameObject* go = LoadTutorialPrefab(chapterId, stageId);
+    if (!go) return;
+    auto* tutorial = go->GetComponent<TutorialBase>();
+    if (!tutorial) {
+        // Left alone the copy would sit in the overlay with nothing to end it.
+        DebugLogUtil::LogError(Format("tutorial template TutorialC{0}L{1} has no TutorialBase; nothing starts",
+                                      {std::to_string(chapterId), std::to_string(stageId)}));
+        platform::Destroy(go);
+        return;
+    }
+    tutorial->StartTutorial(chapterId, stageId);
+}
+
+platform::GameObject* TutorialMgr::LoadTutorialPrefab(int chapterId, int stageId) {
+    const std::string path = PrefabPathConfig::TUTORIAL_PREFAB_PATH +
+                             Format("TutorialC{0}L{1}", {std::to_string(chapterId), std::to_string(stageId)});
+    auto tmpl = platform::Resources::LoadTemplate(path);
+    if (!tmpl) {
+        DebugLogUtil::LogWarning("tutorial template missing: " + path);
+        return nullptr;
+    }
+    platform::Transform* parent = container.Get();
+    if (!parent) {
+        DebugLogUtil::LogError("tutorial " + path + ": no tutorial overlay to hold it");
+        return nullptr;
+    }
+    return tmpl->Instantiate(parent);
+}
+
+void TutorialMgr::ShowMask(float a) {
+    platform::Image* image = mask.Get();
+    if (!image) return;
+    image->GetGameObject()->SetActive(true);
+    image->color.a = a;
+}
+
+void TutorialMgr::HideMask() {
+    if (platform::Image* image = mask.Get()) image->GetGameObject()->SetActive(false);
+}
+
+void TutorialMgr::BindFullScreenBtnClickAndShow(TutorialBase* owner, std::function<void()> action) {
+    ShowMask(0.7f);
+    platform::Button* btn = fullScreenBtn.Get();
+    if (!btn) {
+        DebugLogUtil::LogError("BindFullScreenBtnClickAndShow: no tutorial overlay; the step waits for nothing");
+        return;
+    }
+    // Every earlier step's listener goes: only the latest tap-to-continue is answered.
+    btn->onClick.RemoveAllListeners();
+    tapOwner_ = owner;
+    platform::Ref<TutorialBase> waiting(owner);
+    btn->onClick.AddListener(
+        [this, waiting, action = std::move(action)] {
+            ResetFullScreenBtn();
+            // The tutorial may have gone without answering; its step has nobody to run for.
+            if (waiting && action) action();
+        },
+        &kTapOwner);
+    if (platform::Text* caption = clickEveryWhereToContinueText.Get()) caption->GetGameObject()->SetActive(true);
+    btn->GetGameObject()->SetActive(true);
+}
+
+void TutorialMgr::ResetFullScreenBtn() {
+    tapOwner_.Reset();
+    if (platform::Text* caption = clickEveryWhereToContinueText.Get()) caption->GetGameObject()->SetActive(false);
+    if (platform::Button* btn = fullScreenBtn.Get()) {
+        // Removed after the raise that is running, if any: the snapshot still calls this one.
+        btn->onClick.RemoveListenersOf(&kTapOwner);
+        // Off, it takes no press: the full-screen catcher must never block the game while idle.
+        btn->GetGameObject()->SetActive(false);
+    }
+}
+
+void TutorialMgr::Attach(TutorialCanvas* canvas) {
+    canvas_ = canvas;
+    // A new launch: nothing runs, nothing is shown.
+    curRunningTutorial = false;
+    curShowingBtnClickTips.Reset();
+    onConfirmBtnClickEvent.Reset();
+    tapOwner_.Reset();
+    GameEvent::SceneSwitch.RemoveListener(this, &TutorialMgr::OnSwitchScene);
+    GameEvent::SceneSwitch.AddListener(this, &TutorialMgr::OnSwitchScene);
+}
+
+void TutorialMgr::Detach(TutorialCanvas* canvas) {
+    if (canvas_.Get() != canvas && canvas_) return;
+    canvas_.Reset();
+    // The run is over: whatever it had running goes with its overlay.
+    curRunningTutorial = false;
+    tapOwner_.Reset();
+    GameEvent::SceneSwitch.RemoveListener(this, &TutorialMgr::OnSwitchScene);
+}
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -208,6 +209,40 @@ TEST(Host, ANewGameOpensOnThePrologueAndATapFromEightAndAHalfSecondsLeadsHome) {
     EXPECT_EQ(again.exitCode, 0) << again.output;
     EXPECT_EQ(again.output.find("prologue opened"), std::string::npos) << "a saved game has no prologue";
     EXPECT_NE(again.output.find("home: tutorial of 1-1 asked to start"), std::string::npos) << again.output;
+    std::filesystem::remove_all(dir);
+}
+
+// The settings' data reset in the real executable: the save files are gone when it quits, and the
+// next start is a new game with a new user id.
+TEST(Host, TheDataResetQuitsAndTheNextStartIsANewGame) {
+    std::string dir = TempDir("reset");
+    std::filesystem::create_directories(dir);
+    const std::string svr = dir + "/s/Storage/svr/";
+    auto userId = [&svr] {
+        std::ifstream in(svr + "user_data.json");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t at = text.find("\"userId\":\"");
+        return at == std::string::npos ? std::string() : text.substr(at + 10, text.find('"', at + 10) - at - 10);
+    };
+    ASSERT_EQ(RunGame("--headless --seconds 1.5 --storage " + dir + "/s").exitCode, 0);
+    const std::string first = userId();
+    ASSERT_FALSE(first.empty());
+    std::ofstream(svr + "user_level_data.json", std::ios::trunc) << R"({"curChapter":1,"curLevel":3})";
+    std::string script = dir + "/reset.txt";
+    std::ofstream(script) << "at 2.5 click HomeUi/MainPageTopBar/settingBtn\n"
+                          << "at 3.2 click MainMgr/WindowMgr/layer1/SettingWindow/body/resetBtn\n"
+                          << "at 3.9 click MainMgr/WindowMgr/layer1/ResetDataConfirmWindow/body/agreeBtn\n";
+    RunResult r = RunGame("--headless --seconds 20 --storage " + dir + "/s --script " + script);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("frame limit"), std::string::npos) << "it quits by itself\n" << r.output;
+    EXPECT_FALSE(std::filesystem::exists(svr + "user_data.json")) << "nothing written back on the way out";
+    ASSERT_EQ(RunGame("--headless --seconds 1.5 --storage " + dir + "/s").exitCode, 0);
+    const std::string second = userId();
+    EXPECT_FALSE(second.empty());
+    EXPECT_NE(second, first);
+    std::ifstream level(svr + "user_level_data.json");
+    std::string text((std::istreambuf_iterator<char>(level)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(R"("curChapter":1,"curLevel":1)"), std::string::npos) << text;
     std::filesystem::remove_all(dir);
 }
 

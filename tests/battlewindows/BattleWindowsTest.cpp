@@ -27,6 +27,7 @@
 #include "framework/WindowMgr.h"
 #include "home/common/GameToast.h"
 #include "home/common/MonsterUI.h"
+#include "home/main/EntrustTaskWindow.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Image.h"
@@ -179,7 +180,10 @@ protected:
             if (t == task) return true;
         return false;
     }
-    int EntrustWindowAsks() const { return log.CountContaining("window type:EntrustTaskWindow"); }
+    // Entrust boards open on the window canvas.
+    int EntrustWindowAsks() const {
+        return static_cast<int>(WindowMgr::instance->layer1->GetGameObject()->GetComponentsInChildren<EntrustTaskWindow>().size());
+    }
 };
 
 TEST_F(EntrustWindows, ACoinRewardIsCollectedAnnouncedAndTheBoardOpensAfterArrivingHome) {
@@ -293,6 +297,12 @@ TEST_F(EntrustWindows, TheLoseWindowContinuesToTheBoardOrAbandonsAndTheTaskStays
         EXPECT_FALSE(Find("EntrustLoseWindow"));
         EXPECT_TRUE(Accepted(task));
         EntrustSvr::instance().DeleteReceivedTask(task);
+        // The window canvas outlives scenes: the player closes the board before the next row.
+        if (row.boardAsks) {
+            ASSERT_TRUE(Press("EntrustTaskWindow/body/closeBtn"));
+            host.RunSeconds(0.4);
+            ASSERT_EQ(EntrustWindowAsks(), 0);
+        }
     }
 }
 

@@ -671,6 +671,15 @@ TEST_F(EquipmentContent, EveryPieceIsComplete) {
         f.Check(q >= 1 && q <= 6 && oq >= 1 && oq <= q, file, "quality",
                 "quality " + std::to_string(q) + " with originQuality " + std::to_string(oq) + " is not a chain step");
 
+        // The enhance and break-through windows have three break-through rows: the steps a
+        // piece reaches up to its quality's highest level span at most three property types.
+        if (q >= 1 && q <= 6) {
+            const size_t kinds =
+                ModelExpond::GetBreakThroughIncludeProperty(*e, EnumExpond::GetEqMaxLevel(e->quality)).size();
+            f.Check(kinds <= 3, file, "eqBreakThroughId",
+                    std::to_string(kinds) + " break-through property types up to the highest level; the windows show three");
+        }
+
         // The chain: originId lists the design from its originQuality to SSP, ids consecutive
         const auto& chain = e->originId;
         if (f.Check(!chain.empty(), file, "originId", "is empty")) {

@@ -14,6 +14,7 @@
 #include "home/main/MainPage.h"
 #include "home/main/MainPageTopBar.h"
 #include "home/main/PresentWindow.h"
+#include "home/main/SettingWindow.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
@@ -232,7 +233,8 @@ TEST_F(HomePageTest, TheTopBarShowsTheLevelAndBattleValueAndFollowsTheirEvents) 
     GoHomeAt(1, 3);
     log.Clear();
     ASSERT_TRUE(host.Click("HomeUi/MainPageTopBar/settingBtn"));
-    EXPECT_TRUE(log.Contains("window type:SettingWindow can't find path"));
+    host.Step();
+    EXPECT_TRUE(WindowMgr::instance->layer1->GetGameObject()->GetComponentInChildren<SettingWindow>());
 }
 
 // The items-obtained window's small flight: seven coins to the top bar's coin text and seven ore

@@ -11,6 +11,8 @@
 
 #include "HomeBattleFixture.h"
 #include "battle/hero/HeroAnimationCtrl.h"
+#include "framework/WindowMgr.h"
+#include "home/main/OfflineEarnWindow.h"
 #include "battle/monster/MonsterTemplates.h"
 #include "data/config/GameConfig.h"
 #include "data/config/MonsterConfigMgr.h"
@@ -317,7 +319,7 @@ TEST_F(HomeBattle, ANewGameHasNoPileAndAPressOnAPileOpensTheOfflineWindow) {
     bool clicked = false;
     for (const auto& r : platform::Audio::RecordsOf(platform::AudioRecord::Kind::OneShot)) clicked |= r.clip.find("click") != std::string::npos;
     EXPECT_TRUE(clicked) << "the click sound";
-    EXPECT_TRUE(log.Contains("window type:OfflineEarnWindow can't find path")) << "the window comes with the home windows";
+    EXPECT_TRUE(WindowMgr::instance->layer1->GetGameObject()->GetComponentInChildren<OfflineEarnWindow>()) << "the offline window opens";
 }
 
 // ---- the picture ---------------------------------------------------------------------------------------

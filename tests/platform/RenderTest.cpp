@@ -23,6 +23,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiFactory.h"
 
@@ -422,6 +423,50 @@ TEST(HostHooksTest, TheQuitHookRunsOnce) {
     EXPECT_EQ(runs, 1);
     HostHooks::SetOnQuit(nullptr);
     HostHooks::RunOnQuit();
+}
+
+// A press-and-hold control: "down" holds the press on the node until "up" lets go.
+namespace {
+class HoldProbe : public Component, public IPointerDownHandler, public IPointerUpHandler {
+public:
+    std::vector<std::pair<std::string, int>> seen;  // event and frame
+    void OnPointerDown(PointerEventData&) override { seen.emplace_back("down", Time::FrameCount()); }
+    void OnPointerUp(PointerEventData&) override { seen.emplace_back("up", Time::FrameCount()); }
+};
+}  // namespace
+
+TEST(ScriptDriverTest, DownAndUpHoldAPressBetweenTheirTimes) {
+    std::string error;
+    for (const char* bad : {"at 1 down", "at 1 up"}) {
+        EXPECT_FALSE(ScriptDriver::Parse(bad, error)) << bad;
+        EXPECT_NE(error.find("needs an argument"), std::string::npos) << bad;
+    }
+    TestHost host;
+    GameObject* canvasGo = GameObject::CreateUi("Canvas");
+    canvasGo->AddComponent<Canvas>();
+    Button* btn = UiFactory::MakeButton(canvasGo->GetTransform(), "holdBtn", "按住", {}, {200, 80});
+    auto* probe = btn->GetGameObject()->AddComponent<HoldProbe>();
+    int clicks = 0;
+    btn->onClick.AddListener([&] { ++clicks; });
+    auto script = ScriptDriver::Parse("at 0.5 down Canvas/holdBtn\nat 1.5 up Canvas/holdBtn\nat 2 down Canvas/nothing\nat 2.1 up Canvas/nothing\n", error);
+    ASSERT_TRUE(script) << error;
+    int downFrame = -1;
+    for (int i = 0; i < 150; ++i) {
+        script->Tick(Time::UnscaledTime(), nullptr);
+        host.Step();
+        if (i == 80) {
+            // Held: pressed once, not yet let go.
+            ASSERT_EQ(probe->seen.size(), 1u);
+            EXPECT_EQ(probe->seen[0].first, "down");
+            downFrame = probe->seen[0].second;
+        }
+    }
+    ASSERT_EQ(probe->seen.size(), 2u) << "a missing node neither presses nor lets go of anything";
+    EXPECT_EQ(probe->seen[1].first, "up");
+    // About a second apart at 60 frames a second.
+    EXPECT_NEAR(probe->seen[1].second - downFrame, 60, 2);
+    EXPECT_EQ(clicks, 1) << "a held press released on the node is a click";
+    EXPECT_TRUE(script->Done());
 }
 
 TEST(ScriptDriverTest, TimesThatAreNoNumberOfSecondsAreRejected) {

@@ -26,6 +26,7 @@
 #include "home/main/LevelUpWindow.h"
 #include "home/main/MainPageTopBar.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
@@ -442,6 +443,12 @@ TEST_F(ResultWindows, TheTopBarPointsFallBackWithoutATopBar) {
     EXPECT_FLOAT_EQ(diamond.y, (h * 0.5f - 20 + d) / 100);
     EXPECT_FLOAT_EQ(head.x, -3);
     EXPECT_FLOAT_EQ(head.y, (h * 0.5f - 70 + d) / 100);
+
+    // A tall screen: both points half a unit lower.
+    platform::Camera::Main()->SetAspect(0.5f);
+    EXPECT_FLOAT_EQ(MainPageTopBar::GetDiamondIconPos().y, diamond.y - (d == 0 ? 0.5f : 0));
+    EXPECT_FLOAT_EQ(MainPageTopBar::GetHeadIconPos().y, head.y - (d == 0 ? 0.5f : 0));
+    platform::Camera::Main()->ResetAspect();
 
     platform::GameObject* bar = platform::GameObject::Create("topBar");
     auto* top = bar->AddComponent<MainPageTopBar>();

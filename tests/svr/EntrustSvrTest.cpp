@@ -93,6 +93,11 @@ protected:
         task->rewardItem = ItemData::InsItemData(rewardId, rewardNum, 1);
         return task;
     }
+    // A made-up task put on the board, where an accept takes it from.
+    TaskPtr Offered(TaskPtr task) {
+        data().curEntrustTaskList.push_back(task);
+        return task;
+    }
 };
 
 // ---- the board ---------------------------------------------------------------
@@ -254,7 +259,7 @@ TEST_F(EntrustSvrTest, AcceptedTasksOrderByDifficultyKeepingTies) {
     };
     for (const auto& c : cases) {
         data().receivedEntrustTaskList.clear();
-        for (const auto& [id, difficulty] : c.accepted) EXPECT_TRUE(svr().ReceiveTask(Task(id, difficulty)));
+        for (const auto& [id, difficulty] : c.accepted) EXPECT_TRUE(svr().ReceiveTask(Offered(Task(id, difficulty))));
         EXPECT_EQ(Ids(svr().GetReceivedEntrustTask()), c.order);
     }
 }
@@ -274,7 +279,7 @@ TEST_F(EntrustSvrTest, DropRemovesAnAcceptedTaskAndSaves) {
 
 TEST_F(EntrustSvrTest, CollectingGrantsTheRewardAndOpensLetters) {
     const int coinBefore = ItemSvr::instance().GetOwnItemNumById(50001);
-    TaskPtr coinTask = Task(1, D::Easy, 50001, 123);
+    TaskPtr coinTask = Offered(Task(1, D::Easy, 50001, 123));
     ASSERT_TRUE(svr().ReceiveTask(coinTask));
     auto rewards = svr().ReceivedTaskRewardAndClose(coinTask);
     ASSERT_TRUE(rewards.has_value());
@@ -292,7 +297,7 @@ TEST_F(EntrustSvrTest, CollectingGrantsTheRewardAndOpensLetters) {
     std::set<int> letterItems;
     for (const auto& row : EntrustRewardConfigMgr::instance().letterConfigList) letterItems.insert(row.itemId);
     for (uint64_t seed : {1, 2, 3, 4, 5}) {
-        TaskPtr letter = Task(2, D::Hard, ItemIdEnum::entrustLetter, 1);
+        TaskPtr letter = Offered(Task(2, D::Hard, ItemIdEnum::entrustLetter, 1));
         ASSERT_TRUE(svr().ReceiveTask(letter));
         platform::Random::Seed(seed);
         const ItemData expected = EntrustRewardConfigMgr::instance().GetLetterReward(20);
@@ -322,7 +327,7 @@ TEST_F(EntrustSvrTest, CollectingATaskNotAcceptedGivesNothing) {
 
     // A letter with no letter table cannot pay: the task stays accepted and open, on disk too.
     EntrustRewardConfigMgr::instance().letterConfigList.clear();
-    TaskPtr letter = Task(2, D::Hard, ItemIdEnum::entrustLetter, 1);
+    TaskPtr letter = Offered(Task(2, D::Hard, ItemIdEnum::entrustLetter, 1));
     ASSERT_TRUE(svr().ReceiveTask(letter));
     MainSvr::instance().SaveAllLocalData();
     EXPECT_FALSE(svr().ReceivedTaskRewardAndClose(letter).has_value());

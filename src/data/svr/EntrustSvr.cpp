@@ -192,6 +192,17 @@ bool EntrustSvr::ReceiveTask(const TaskPtr& taskData) {
         return false;
     }
     auto& received = userEntrustData.receivedEntrustTaskList;
+    // Only a task still on the board: a second accept of the same task (or of one a redraw took
+    // away) would list it twice and take two of the five places.
+    if (std::find(received.begin(), received.end(), taskData) != received.end()) {
+        DebugLogUtil::LogWarning(Format("ReceiveTask error, task {0} is accepted already", {std::to_string(taskData->id)}));
+        return false;
+    }
+    const auto& board = userEntrustData.curEntrustTaskList;
+    if (std::find(board.begin(), board.end(), taskData) == board.end()) {
+        DebugLogUtil::LogWarning(Format("ReceiveTask error, task {0} is not on the board", {std::to_string(taskData->id)}));
+        return false;
+    }
     if (static_cast<int>(received.size()) > EntrustTaskModuleConfig::userMaxReceiveTaskNum - 1) {
         DebugLogUtil::LogWarning(Format("ReceiveEntrustTask error, received task num > max num: {0}",
                                         {std::to_string(EntrustTaskModuleConfig::userMaxReceiveTaskNum)}));

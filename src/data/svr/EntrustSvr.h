@@ -47,8 +47,9 @@ public:
     void StartEntrustLevel(TaskPtr entrustTaskData) { curRunningEntrustData = std::move(entrustTaskData); }
     TaskPtr GetCurRunningEntrustTaskData() const { return curRunningEntrustData; }
 
-    // Moves a board task to the accepted list; false when five are accepted already. Does not
-    // save: the next save-all writes it.
+    // Moves a board task to the accepted list; false when five are accepted already or the task
+    // is not on the board (accepted already, or redrawn away). Does not save: the next save-all
+    // writes it.
     bool ReceiveTask(const TaskPtr& taskData);
     // By difficulty, easiest first; equal difficulties keep their order.
     void SortReceivedEntrustData();

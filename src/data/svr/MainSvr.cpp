@@ -33,6 +33,7 @@ MainSvr& MainSvr::instance() {
 void MainSvr::ResetAllForTests() {
     GameEvent::SceneSwitch.RemoveListenersOf(&instance());
     instance() = MainSvr();
+    StoreUtil::ResumeSaving();
     SvrStore::SetNewGameDecision(std::nullopt);
     LevelSvr::ResetInstance();
     ItemSvr::ResetInstance();
@@ -167,6 +168,11 @@ void MainSvr::ReportUserDataAndStorageToServer() {
     HttpMgr::instance->Post<HttpNoResponseData>(REPORT_PATH, BuildReportForm(), callback);
 }
 
-void MainSvr::DeleteAllData() { StoreUtil::RemoveDir(std::string(SaveDataPath::PREFIX)); }
+void MainSvr::DeleteAllData() {
+    StoreUtil::RemoveDir(std::string(SaveDataPath::PREFIX));
+    // The game quits next; a save on the way (the quit hook's among them) would bring the old
+    // game back at the next start.
+    StoreUtil::StopSaving();
+}
 
 }  // namespace game

@@ -18,6 +18,10 @@ public:
     NewEqQualityUpPage() { SetWantsUpdate(false); }
 
     virtual bool OnEqBoardSelect(std::shared_ptr<EqData> eqData);
+    // Run each time the equipment tab shows this page. Until the page is built it only takes
+    // up a pending preselection, as the page will when it picks the piece, so that later
+    // openings of the tab come back to the enhance tag.
+    virtual void Init();
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "framework/BgMgr.h"
 #include "framework/MainMgr.h"
 #include "framework/WindowMgr.h"
+#include "home/battle/MainPageBattleCoinPile.h"
 #include "home/battle/MainPageBattleMgr.h"
 #include "home/main/MainPage.h"
 #include "home/main/MainPageMapContainer.h"
@@ -26,6 +27,26 @@ namespace {
 void StartStageTutorial(int chapter, int stage) {
     platform::Log::Info("home: tutorial of " + std::to_string(chapter) + "-" + std::to_string(stage) + " asked to start");
     TutorialMgr::instance().TryStartTutorial(chapter, stage);
+}
+
+// The home controls the tutorial manager's soft hints point at, asked when a hint is placed.
+void HandHintTargetsOver() {
+    TutorialMgr::HomeHintTargets& t = TutorialMgr::instance().homeHintTargets;
+    t.coinPile = []() -> platform::Transform* {
+        return MainPageBattleCoinPile::instance ? MainPageBattleCoinPile::instance->GetTransform() : nullptr;
+    };
+    t.coinPileBtn = []() -> platform::Button* {
+        return MainPageBattleCoinPile::instance ? MainPageBattleCoinPile::instance->btn.Get() : nullptr;
+    };
+    t.enhancePageBtn = []() -> platform::Transform* {
+        platform::Button* b = MainPage::instance ? MainPage::instance->GetEnhancePageBtn() : nullptr;
+        return b ? b->GetTransform() : nullptr;
+    };
+    t.startBtn = []() -> platform::Transform* {
+        platform::Button* b = MainPage::instance ? MainPage::instance->startBtn.Get() : nullptr;
+        return b ? b->GetTransform() : nullptr;
+    };
+    t.bottomBtnSwitchEvent = []() -> Event<>* { return MainPage::instance ? &MainPage::instance->bottomBtnSwitchEvent : nullptr; };
 }
 }  // namespace
 
@@ -49,6 +70,7 @@ void Home::Init() {
     if (BgMgr::instance) BgMgr::instance->SetHomePageBg(gameWorld.Get());
     if (MainPageMapContainer::instance) MainPageMapContainer::instance->Init();
     if (AnalysisMgr::instance) AnalysisMgr::instance->UserStartUpOver();
+    HandHintTargetsOver();
 
     LevelSvr& levels = LevelSvr::instance();
     const int chapter = levels.GetCurChpaterId();

@@ -191,7 +191,7 @@ void BuildHomeUi(GameObject& root) {
     main->bottomBtnPageGameObj[MainPageBottomPageIndex::MAIN_PAGE] = mainTab;
     BuildActivityPage(&root, main);
     BuildStandInTab<RoleDetailPage>(&root, main, MainPageBottomPageIndex::ROLE_PAGE, "RoleDetailPage", "角色");
-    BuildStandInTab<EqPage>(&root, main, MainPageBottomPageIndex::EQ_PAGE, "EqPage", "装备");
+    main->bottomBtnPageGameObj[MainPageBottomPageIndex::EQ_PAGE] = EqPage::Build(&root);
     BuildStandInTab<ShopPageContainer>(&root, main, MainPageBottomPageIndex::SHOP_PAGE, "ShopPageContainer", "商店");
 
     // Left active (it draws nothing yet), so that it is created with the scene and its

@@ -8,7 +8,7 @@
 #include "foundation/SvrEvent.h"
 #include "framework/AudioMgr.h"
 #include "framework/WindowMgr.h"
-#include "home/main/HomeWindowTypes.h"
+#include "home/main/SettingWindow.h"
 #include "tutorial/TutorialMgr.h"
 
 namespace game {

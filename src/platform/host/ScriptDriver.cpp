@@ -49,7 +49,7 @@ std::optional<ScriptDriver> ScriptDriver::Parse(std::string_view text, std::stri
         if (r.ec != std::errc{} || r.ptr != t.data() + t.size() || !std::isfinite(at) || at < 0) return fail("'" + std::string(t) + "' is not a time in seconds");
         std::string verb(Word(line));
         std::string arg(line);
-        static const char* kVerbs[] = {"click", "drag", "type", "screenshot", "quit"};
+        static const char* kVerbs[] = {"click", "down", "up", "drag", "type", "screenshot", "quit"};
         if (std::find(std::begin(kVerbs), std::end(kVerbs), verb) == std::end(kVerbs)) return fail("unknown action '" + verb + "'");
         if (verb != "quit" && arg.empty()) return fail(verb + " needs an argument");
         d.actions_.push_back({at, verb, arg, lineNo});
@@ -78,6 +78,10 @@ void ScriptDriver::Tick(double now, const std::function<void(const std::string&)
         Log::Info("script: at " + std::to_string(a.at) + " " + a.verb + (a.arg.empty() ? "" : " " + a.arg));
         if (a.verb == "click") {
             PointerDriver::Click(a.arg);
+        } else if (a.verb == "down") {
+            PointerDriver::Press(a.arg);
+        } else if (a.verb == "up") {
+            PointerDriver::Release(a.arg);
         } else if (a.verb == "drag") {
             std::string_view rest = a.arg;
             std::string path(Word(rest));

@@ -1,6 +1,8 @@
 #pragma once
 // Timed actions for scripted runs (--script FILE), one per line:
 //   at 2.0 click Canvas/Layer1/ConfirmWindow/AgreeBtn   press a UI node by its path of names
+//   at 2.5 down Canvas/enhanceBtn                      press a node and hold the press ...
+//   at 3.5 up Canvas/enhanceBtn                        ... until this line lets go
 //   at 3.0 drag Canvas/scroll 0 -300                     drag from a node's centre by dx dy
 //   at 3.5 type 你好                                     type text into the focused field
 //   at 4.5 screenshot out.png                            write the frame to a PNG

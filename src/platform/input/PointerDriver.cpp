@@ -76,6 +76,39 @@ bool PointerDriver::Click(GameObject* go) {
     return reaches;
 }
 
+namespace {
+Vec2 lastPress;  // where the held press went down
+}  // namespace
+
+bool PointerDriver::Press(std::string_view path) {
+    GameObject* go = Engine::Current().FindByPath(path);
+    if (!go || !go->ActiveInHierarchy()) {
+        Log::Warning("press " + std::string(path) + (go ? ": the object is inactive" : ": no such object"));
+        return false;
+    }
+    Vec2 p;
+    if (!ScreenPointOf(go, p)) {
+        Log::Warning("press " + go->Path() + ": not on screen");
+        return false;
+    }
+    GameObject* hit = EventSystem::Current().Raycast(p);
+    const bool reaches = hit && (hit == go || hit->GetTransform()->IsChildOf(go->GetTransform()));
+    if (!reaches) Log::Warning("press " + go->Path() + ": covered by " + (hit ? hit->Path() : std::string("nothing that takes rays")));
+    InputState& in = Input::State();
+    in.QueuePointer(PointerAction::Move, p);
+    in.QueuePointer(PointerAction::Down, p);
+    lastPress = p;
+    return reaches;
+}
+
+void PointerDriver::Release(std::string_view path) {
+    Vec2 p = lastPress;
+    GameObject* go = Engine::Current().FindByPath(path);
+    // A node that went away meanwhile still ends the press, where it went down.
+    if (!go || !go->ActiveInHierarchy() || !ScreenPointOf(go, p)) p = lastPress;
+    Input::State().QueuePointer(PointerAction::Up, p);
+}
+
 void PointerDriver::Drag(Vec2 from, Vec2 delta, int steps) {
     InputState& in = Input::State();
     in.QueuePointer(PointerAction::Move, from);

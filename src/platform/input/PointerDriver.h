@@ -22,6 +22,11 @@ public:
     // is the topmost there (it then gets OnMouseDown).
     static bool Click(std::string_view path);
     static bool Click(GameObject* go);
+    // A press held on the node until Release: the press lands in the next frame. Release lets
+    // go at the node's centre (or where the press was, when the node is gone). For
+    // press-and-hold controls.
+    static bool Press(std::string_view path);
+    static void Release(std::string_view path);
     // Queues a press, moves in `steps` frames by `delta` in total, and a release.
     static void Drag(Vec2 from, Vec2 delta, int steps = 5);
     static void ClickAt(Vec2 screen);
