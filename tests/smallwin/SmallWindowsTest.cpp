@@ -1,11 +1,10 @@
 // The small home windows in the whole game, pressed by path: the confirmations and their events,
 // the feedback window's analytics, toast and clipboard, the present's survey and its gift, and the
 // prologue a new game opens on, with the first tutorial waiting for it.
-#include <nlohmann/json.hpp>
-
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
@@ -71,7 +70,8 @@ protected:
         MainMgr::instance->afterGoMainPageHandleType = action;
         MainMgr::instance->GoHome(nullptr);
         ASSERT_TRUE(host.RunUntil([] { return MainMgr::instance->IsSwitchingScene(); }, 60));
-        ASSERT_TRUE(host.RunUntil([] { return Scene() == "Home" && !MainMgr::instance->IsSwitchingScene() && MainPage::instance; }, 600));
+        ASSERT_TRUE(host.RunUntil(
+            [] { return Scene() == "Home" && !MainMgr::instance->IsSwitchingScene() && MainPage::instance; }, 600));
     }
     // Taps the field and types into it, a frame for each step.
     void Type(const std::string& field, const std::string& text) {
@@ -99,7 +99,9 @@ protected:
     // Where a picture goes: the env var's file, else a temporary one removed after its check.
     static std::string PictureFile(const char* env, const char* name) {
         const char* v = std::getenv(env);
-        return v && *v ? std::string(v) : (std::filesystem::temp_directory_path() / (name + std::to_string(::getpid()) + ".png")).string();
+        return v && *v
+                   ? std::string(v)
+                   : (std::filesystem::temp_directory_path() / (name + std::to_string(::getpid()) + ".png")).string();
     }
     static void CheckPicture(const std::string& file, const char* env) {
         std::vector<uint32_t> px;
@@ -123,17 +125,19 @@ TEST_F(SmallWindows, AConfirmationRaisesOnlyThePressedButtonsEventOnceAndCloses)
         bool agree;  // else refuse
     };
     const std::vector<Case> cases{
-        {"ConfirmQualityUpWindow", "agreeBtn", true},        {"ConfirmQualityUpWindow", "refuseBtn", false},
-        {"ResetDataConfirmWindow", "agreeBtn", true},        {"ResetDataConfirmWindow", "refuseBtn", false},
-        {"ResetDataConfirmWindow", "closeBtn", false},       // closing counts as refusing
+        {"ConfirmQualityUpWindow", "agreeBtn", true},         {"ConfirmQualityUpWindow", "refuseBtn", false},
+        {"ResetDataConfirmWindow", "agreeBtn", true},         {"ResetDataConfirmWindow", "refuseBtn", false},
+        {"ResetDataConfirmWindow", "closeBtn", false},  // closing counts as refusing
         {"EntrustTaskRefuseConfirmWindow", "agreeBtn", true}, {"EntrustTaskRefuseConfirmWindow", "refuseBtn", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + c.button);
         const std::string name = c.window;
-        CommonConfirmWindow* w = name == "ConfirmQualityUpWindow"   ? WindowMgr::instance->Show<ConfirmQualityUpWindow>(false)
-                                 : name == "ResetDataConfirmWindow" ? static_cast<CommonConfirmWindow*>(WindowMgr::instance->Show<ResetDataConfirmWindow>(false))
-                                                                    : WindowMgr::instance->Show<EntrustTaskRefuseConfirmWindow>(false);
+        CommonConfirmWindow* w =
+            name == "ConfirmQualityUpWindow" ? WindowMgr::instance->Show<ConfirmQualityUpWindow>(false)
+            : name == "ResetDataConfirmWindow"
+                ? static_cast<CommonConfirmWindow*>(WindowMgr::instance->Show<ResetDataConfirmWindow>(false))
+                : WindowMgr::instance->Show<EntrustTaskRefuseConfirmWindow>(false);
         ASSERT_NE(w, nullptr);
         int agreed = 0, refused = 0;
         w->agreeBtnClickEvent.AddListener(this, "agree", [&agreed] { ++agreed; });
@@ -240,7 +244,8 @@ TEST_F(SmallWindows, ThePresentsStarsAndWishesAreReportedAndItsGiftGrantedOnce) 
     EXPECT_EQ(w->starNum, 2);
 
     // Wishes: the third ticked and unticked again is out of the list; the order is the ticking's.
-    const std::string unticked = kPresent + "unSelectedExpectedContentBtnList/", ticked = kPresent + "selectedExpectedContentBtnList/";
+    const std::string unticked = kPresent + "unSelectedExpectedContentBtnList/",
+                      ticked = kPresent + "selectedExpectedContentBtnList/";
     ASSERT_TRUE(host.Click(unticked + "2"));
     EXPECT_TRUE(Shown(w->selectedExpectedContentBtnList[2]));
     EXPECT_FALSE(Shown(w->unSelectedExpectedContentBtnList[2]));
@@ -298,9 +303,10 @@ TEST_F(SmallWindows, ANewGameAtOneOneOpensOnThePrologueAndTheFirstTutorialWaitsF
         float start, fade;
     };
     const std::vector<Element> story{
-        {w->first1Line.Get(), 1, 1.5f}, {w->first2Line.Get(), 1, 1.5f},   {w->first3Line.Get(), 1, 1.5f}, {w->dragonImg.Get(), 2.5f, 1},
-        {w->dragonTextImg.Get(), 2.5f, 1}, {w->secondLine.Get(), 4, 1.5f}, {w->thirdLine.Get(), 4, 1.5f}, {w->fourthLine.Get(), 5.5f, 1.5f},
-        {w->fifthLine.Get(), 5.5f, 1.5f}, {w->foxImg.Get(), 7, 1.5f},      {w->sixth1Line.Get(), 7, 1.5f}, {w->sixth2Line.Get(), 7, 1.5f},
+        {w->first1Line.Get(), 1, 1.5f}, {w->first2Line.Get(), 1, 1.5f},    {w->first3Line.Get(), 1, 1.5f},
+        {w->dragonImg.Get(), 2.5f, 1},  {w->dragonTextImg.Get(), 2.5f, 1}, {w->secondLine.Get(), 4, 1.5f},
+        {w->thirdLine.Get(), 4, 1.5f},  {w->fourthLine.Get(), 5.5f, 1.5f}, {w->fifthLine.Get(), 5.5f, 1.5f},
+        {w->foxImg.Get(), 7, 1.5f},     {w->sixth1Line.Get(), 7, 1.5f},    {w->sixth2Line.Get(), 7, 1.5f},
         {w->sixth3Line.Get(), 7, 1.5f},
     };
     const std::string tap = kPlot + "clickToContinueBtn";
@@ -313,9 +319,12 @@ TEST_F(SmallWindows, ANewGameAtOneOneOpensOnThePrologueAndTheFirstTutorialWaitsF
             ASSERT_NE(e.g, nullptr);
             const float a = e.g->GetColor().a;
             const std::string name = e.g->GetGameObject()->Name();
-            if (at < e.start - 0.05) EXPECT_EQ(a, 0) << name << " not yet";
-            else if (at > e.start + e.fade + 0.05) EXPECT_EQ(a, 1) << name << " shown";
-            else EXPECT_TRUE(a > 0 && a < 1) << name << " fading in: " << a;
+            if (at < e.start - 0.05)
+                EXPECT_EQ(a, 0) << name << " not yet";
+            else if (at > e.start + e.fade + 0.05)
+                EXPECT_EQ(a, 1) << name << " shown";
+            else
+                EXPECT_TRUE(a > 0 && a < 1) << name << " fading in: " << a;
         }
         // Every tap so far lands on the full-screen button and does nothing.
         EXPECT_TRUE(host.Click(tap));

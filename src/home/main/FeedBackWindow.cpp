@@ -72,7 +72,8 @@ using platform::UiFactory;
 
 const Color kInk{0.35f, 0.22f, 0.1f, 1};
 
-platform::Text* Label(GameObject* parent, const char* name, platform::Vec2 pos, platform::Vec2 size, const std::string& text, int fontSize,
+platform::Text* Label(GameObject* parent, const char* name, platform::Vec2 pos, platform::Vec2 size,
+                      const std::string& text, int fontSize,
                       platform::TextAnchor anchor = platform::TextAnchor::MiddleCenter) {
     platform::Text* t = UiFactory::AddText(UiFactory::Node(parent, name, pos, size), text, fontSize, kInk, anchor);
     t->raycastTarget = false;
@@ -80,16 +81,18 @@ platform::Text* Label(GameObject* parent, const char* name, platform::Vec2 pos, 
 }
 
 // A contact row: its name, the value on a plate and the copy button.
-void ContactRow(GameObject* body, float y, const char* label, const char* textName, const char* btnName, platform::Ref<platform::Text>& text,
-                platform::Ref<Button>& btn) {
-    Label(body, (std::string(textName) + "Label").c_str(), {-195, y}, {170, 56}, label, 28, platform::TextAnchor::MiddleLeft);
+void ContactRow(GameObject* body, float y, const char* label, const char* textName, const char* btnName,
+                platform::Ref<platform::Text>& text, platform::Ref<Button>& btn) {
+    Label(body, (std::string(textName) + "Label").c_str(), {-195, y}, {170, 56}, label, 28,
+          platform::TextAnchor::MiddleLeft);
     GameObject* plate = UiFactory::Node(body, (std::string(textName) + "Plate").c_str(), {20, y}, {260, 60});
     platform::Image* bg = UiFactory::AddImage(plate, "Texture/smallwin/input_bg");
     bg->type = platform::Image::Type::Sliced;
     bg->border = {20, 20, 20, 20};
     bg->raycastTarget = false;
     text = Label(body, textName, {20, y}, {240, 56}, "", 28);
-    btn = UiFactory::MakeButton(body->GetTransform(), btnName, "复制", {220, y}, {120, 64}, "", {0.3f, 0.65f, 0.95f, 1});
+    btn =
+        UiFactory::MakeButton(body->GetTransform(), btnName, "复制", {220, y}, {120, 64}, "", {0.3f, 0.65f, 0.95f, 1});
 }
 
 REGISTER_WINDOW_TYPE(FeedBackWindow, WindowPathConfig::FEED_BACK_WINDOW);
@@ -102,10 +105,12 @@ void BuildFeedBackWindow(GameObject& root) {
     GameObject* body = UiFactory::Node(&root, "body", {0, 0}, {640, 760});
     w->body = body->GetTransform();
     UiFactory::AddPanel(UiFactory::Node(body, "panel", {0, -20}, {640, 720}), {0.98f, 0.95f, 0.88f, 1});
-    UiFactory::AddImage(UiFactory::Node(body, "titleRibbon", {0, 330}, {480, 114}), "Texture/widgets/title_ribbon")->raycastTarget = false;
+    UiFactory::AddImage(UiFactory::Node(body, "titleRibbon", {0, 330}, {480, 114}), "Texture/widgets/title_ribbon")
+        ->raycastTarget = false;
     platform::Text* title = Label(body, "titleText", {0, 336}, {360, 64}, "意见反馈", 40);
     title->color = {1, 0.95f, 0.8f, 1};
-    w->closeBtn = UiFactory::MakeButton(body->GetTransform(), "closeBtn", "X", {285, 305}, {64, 64}, "", {0.8f, 0.3f, 0.25f, 1});
+    w->closeBtn =
+        UiFactory::MakeButton(body->GetTransform(), "closeBtn", "X", {285, 305}, {64, 64}, "", {0.8f, 0.3f, 0.25f, 1});
 
     Label(body, "tipText", {0, 235}, {560, 50}, "遇到问题或有好的想法，欢迎告诉我们：", 26);
     GameObject* field = UiFactory::Node(body, "inputField", {0, 95}, {560, 200});
@@ -114,10 +119,12 @@ void BuildFeedBackWindow(GameObject& root) {
     fieldBg->border = {20, 20, 20, 20};
     auto* input = field->AddComponent<platform::InputField>();
     input->characterLimit = 500;
-    input->textComponent = UiFactory::AddText(UiFactory::Node(field, "Text", {0, 0}, {520, 170}), "", 26, kInk, platform::TextAnchor::UpperLeft);
+    input->textComponent = UiFactory::AddText(UiFactory::Node(field, "Text", {0, 0}, {520, 170}), "", 26, kInk,
+                                              platform::TextAnchor::UpperLeft);
     input->textComponent->raycastTarget = false;
-    platform::Text* hint = UiFactory::AddText(UiFactory::Node(field, "Placeholder", {0, 0}, {520, 170}), "请输入你的反馈……", 26,
-                                              {0.6f, 0.55f, 0.5f, 1}, platform::TextAnchor::UpperLeft);
+    platform::Text* hint =
+        UiFactory::AddText(UiFactory::Node(field, "Placeholder", {0, 0}, {520, 170}), "请输入你的反馈……", 26,
+                           {0.6f, 0.55f, 0.5f, 1}, platform::TextAnchor::UpperLeft);
     hint->raycastTarget = false;
     input->placeholder = hint;
     w->inputField = input;

@@ -25,7 +25,8 @@ namespace game {
 
 namespace {
 void StartStageTutorial(int chapter, int stage) {
-    platform::Log::Info("home: tutorial of " + std::to_string(chapter) + "-" + std::to_string(stage) + " asked to start");
+    platform::Log::Info("home: tutorial of " + std::to_string(chapter) + "-" + std::to_string(stage) +
+                        " asked to start");
     TutorialMgr::instance().TryStartTutorial(chapter, stage);
 }
 

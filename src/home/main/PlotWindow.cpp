@@ -103,8 +103,8 @@ using platform::Color;
 using platform::GameObject;
 using platform::UiFactory;
 
-const Color kInk{0.93f, 0.88f, 0.76f, 1};    // the story's parchment white
-const Color kSpeech{1, 0.82f, 0.45f, 1};     // the fox's words
+const Color kInk{0.93f, 0.88f, 0.76f, 1};  // the story's parchment white
+const Color kSpeech{1, 0.82f, 0.45f, 1};   // the fox's words
 
 platform::Text* Line(GameObject* story, const char* name, float y, const char* text, Color color = kInk) {
     platform::Text* t = UiFactory::AddText(UiFactory::Node(story, name, {0, y}, {680, 46}), text, 30, color);
@@ -112,7 +112,8 @@ platform::Text* Line(GameObject* story, const char* name, float y, const char* t
     return t;
 }
 
-platform::Image* Picture(GameObject* story, const char* name, platform::Vec2 pos, platform::Vec2 size, const std::string& sprite) {
+platform::Image* Picture(GameObject* story, const char* name, platform::Vec2 pos, platform::Vec2 size,
+                         const std::string& sprite) {
     platform::Image* img = UiFactory::AddImage(UiFactory::Node(story, name, pos, size), sprite);
     img->raycastTarget = false;
     img->preserveAspect = true;

@@ -41,7 +41,8 @@ void PresentWindow::BindEvent() {
         Bind(selectedStarList, i, this, [this, star] { StarBtnListClick(star); });
         Bind(unSelectedStarList, i, this, [this, star] { StarBtnListClick(star); });
     }
-    for (size_t i = 0; i < std::max(selectedExpectedContentBtnList.size(), unSelectedExpectedContentBtnList.size()); ++i) {
+    for (size_t i = 0; i < std::max(selectedExpectedContentBtnList.size(), unSelectedExpectedContentBtnList.size());
+         ++i) {
         const int option = static_cast<int>(i);
         Bind(selectedExpectedContentBtnList, i, this, [this, option] { ExpectedContentBtnClick(option); });
         Bind(unSelectedExpectedContentBtnList, i, this, [this, option] { ExpectedContentBtnClick(option); });
@@ -93,8 +94,10 @@ void PresentWindow::ExpectedContentBtnClick(int clickBtn) {
     SetShown(unSelectedExpectedContentBtnList[clickBtn], !ticked);
     const int number = clickBtn + 1;
     auto at = std::find(expectedContentSelectedList.begin(), expectedContentSelectedList.end(), number);
-    if (at != expectedContentSelectedList.end()) expectedContentSelectedList.erase(at);
-    else expectedContentSelectedList.push_back(number);
+    if (at != expectedContentSelectedList.end())
+        expectedContentSelectedList.erase(at);
+    else
+        expectedContentSelectedList.push_back(number);
 }
 
 void PresentWindow::ConfirmBtnClick() {
@@ -105,7 +108,8 @@ void PresentWindow::ConfirmBtnClick() {
     if (AnalysisMgr::instance) AnalysisMgr::instance->FinalReport(starNum, text, expectedContentSelectedList);
     const std::vector<ItemData> items = UserSvr::instance().ReceiveGiftFromWarrior();
     if (!WindowMgr::instance) return;
-    if (auto* page = WindowMgr::instance->Show<ShopPageOpenGoldChestCongratulationPage>(false)) page->UpdateData(items, nullptr);
+    if (auto* page = WindowMgr::instance->Show<ShopPageOpenGoldChestCongratulationPage>(false))
+        page->UpdateData(items, nullptr);
 }
 
 // ---- template ------------------------------------------------------------------
@@ -122,8 +126,8 @@ const Color kUntinted = Color::White();
 const char* const kOptions[] = {"新的章节", "更多装备", "新的技能", "挑战玩法"};
 constexpr int kStars = 5;
 
-platform::Text* Label(GameObject* parent, const char* name, platform::Vec2 pos, platform::Vec2 size, const std::string& text, int fontSize,
-                      Color color = kInk) {
+platform::Text* Label(GameObject* parent, const char* name, platform::Vec2 pos, platform::Vec2 size,
+                      const std::string& text, int fontSize, Color color = kInk) {
     platform::Text* t = UiFactory::AddText(UiFactory::Node(parent, name, pos, size), text, fontSize, color);
     t->raycastTarget = false;
     return t;
@@ -132,11 +136,13 @@ platform::Text* Label(GameObject* parent, const char* name, platform::Vec2 pos, 
 // One look of an option: its pill, the tick box and the label.
 Ref<Button> Option(GameObject* list, int index, platform::Vec2 pos, bool ticked) {
     GameObject* go = UiFactory::Node(list, std::to_string(index), pos, {270, 70});
-    platform::Image* bg = UiFactory::AddImage(go, ticked ? "Texture/smallwin/option_on" : "Texture/smallwin/option_off");
+    platform::Image* bg =
+        UiFactory::AddImage(go, ticked ? "Texture/smallwin/option_on" : "Texture/smallwin/option_off");
     bg->type = platform::Image::Type::Sliced;
     bg->border = {36, 20, 36, 20};
     auto* btn = go->AddComponent<Button>();
-    UiFactory::AddImage(UiFactory::Node(go, "tick", {-95, 0}, {46, 46}), ticked ? "Texture/smallwin/tick_on" : "Texture/smallwin/tick_off")
+    UiFactory::AddImage(UiFactory::Node(go, "tick", {-95, 0}, {46, 46}),
+                        ticked ? "Texture/smallwin/tick_on" : "Texture/smallwin/tick_off")
         ->raycastTarget = false;
     Label(go, "label", {25, 0}, {180, 60}, kOptions[index], 30, ticked ? Color{1, 0.97f, 0.9f, 1} : kInk);
     return Ref<Button>(btn);
@@ -153,7 +159,8 @@ void BuildPresentWindow(GameObject& root) {
     GameObject* body = UiFactory::Node(&root, "body", {0, -10}, {660, 1020});
     w->body = body->GetTransform();
     UiFactory::AddPanel(UiFactory::Node(body, "panel", {0, -20}, {660, 980}), {0.98f, 0.95f, 0.88f, 1});
-    UiFactory::AddImage(UiFactory::Node(body, "titleRibbon", {0, 455}, {520, 124}), "Texture/widgets/title_ribbon")->raycastTarget = false;
+    UiFactory::AddImage(UiFactory::Node(body, "titleRibbon", {0, 455}, {520, 124}), "Texture/widgets/title_ribbon")
+        ->raycastTarget = false;
     Label(body, "titleText", {0, 462}, {400, 70}, "勇士的礼物", 44, {1, 0.95f, 0.8f, 1});
     Label(body, "tipText", {0, 345}, {580, 90}, "你击败了亡灵古堡的黑龙，旅途暂告一段落！\n为这段冒险打个分吧：", 28);
 
@@ -161,9 +168,10 @@ void BuildPresentWindow(GameObject& root) {
     GameObject* lit = UiFactory::Node(body, "selectedStarList", {0, 250}, {600, 100});
     for (int i = 0; i < kStars; ++i) {
         const platform::Vec2 pos{-220.0f + 110.0f * i, 0};
-        w->unSelectedStarList.push_back(
-            Ref<Button>(UiFactory::MakeButton(unlit->GetTransform(), std::to_string(i), "", pos, {96, 96}, "Texture/smallwin/star_off", kUntinted)));
-        Button* on = UiFactory::MakeButton(lit->GetTransform(), std::to_string(i), "", pos, {96, 96}, "Texture/smallwin/star_on", kUntinted);
+        w->unSelectedStarList.push_back(Ref<Button>(UiFactory::MakeButton(
+            unlit->GetTransform(), std::to_string(i), "", pos, {96, 96}, "Texture/smallwin/star_off", kUntinted)));
+        Button* on = UiFactory::MakeButton(lit->GetTransform(), std::to_string(i), "", pos, {96, 96},
+                                           "Texture/smallwin/star_on", kUntinted);
         on->GetGameObject()->SetActive(false);
         w->selectedStarList.push_back(Ref<Button>(on));
     }
@@ -184,20 +192,23 @@ void BuildPresentWindow(GameObject& root) {
     fieldBg->border = {20, 20, 20, 20};
     auto* input = field->AddComponent<platform::InputField>();
     input->characterLimit = 200;
-    input->textComponent = UiFactory::AddText(UiFactory::Node(field, "Text", {0, 0}, {520, 90}), "", 26, kInk, platform::TextAnchor::UpperLeft);
+    input->textComponent = UiFactory::AddText(UiFactory::Node(field, "Text", {0, 0}, {520, 90}), "", 26, kInk,
+                                              platform::TextAnchor::UpperLeft);
     input->textComponent->raycastTarget = false;
     platform::Text* hint =
-        UiFactory::AddText(UiFactory::Node(field, "Placeholder", {0, 0}, {520, 90}), "写下你的想法（选填）", 26, {0.6f, 0.55f, 0.5f, 1},
-                           platform::TextAnchor::UpperLeft);
+        UiFactory::AddText(UiFactory::Node(field, "Placeholder", {0, 0}, {520, 90}), "写下你的想法（选填）", 26,
+                           {0.6f, 0.55f, 0.5f, 1}, platform::TextAnchor::UpperLeft);
     hint->raycastTarget = false;
     input->placeholder = hint;
     w->inputField = input;
 
     Label(body, "giftTitle", {-185, -300}, {120, 50}, "礼物：", 30);
-    platform::Image* gift = UiFactory::AddImage(UiFactory::Node(body, "giftIcon", {-75, -300}, {110, 90}), "Texture/item_icon/gold_ticket");
+    platform::Image* gift =
+        UiFactory::AddImage(UiFactory::Node(body, "giftIcon", {-75, -300}, {110, 90}), "Texture/item_icon/gold_ticket");
     gift->raycastTarget = false;
     gift->preserveAspect = true;
-    Label(body, "giftNumText", {95, -300}, {230, 50}, "黄金宝箱券×" + std::to_string(GameConfig::GitForWarrior.num), 30, kSoftInk);
+    Label(body, "giftNumText", {95, -300}, {230, 50}, "黄金宝箱券×" + std::to_string(GameConfig::GitForWarrior.num), 30,
+          kSoftInk);
 
     w->confirmBtn = UiFactory::MakeButton(body->GetTransform(), "confirmBtn", "领取礼物", {0, -420}, {300, 96});
 }
