@@ -94,6 +94,15 @@ protected:
             if (t->contextText && t->contextText->text == text) return true;
         return false;
     }
+    // The feedback window as the player reaches it: the top bar's settings (open from 1-3), then
+    // their feedback button.
+    FeedBackWindow* OpenFeedBack() {
+        LevelSvr::instance().userLevelData.curChapter = 1;
+        LevelSvr::instance().userLevelData.curLevel = 3;
+        if (!host.Click("HomeUi/MainPageTopBar/settingBtn") || !Press(kLayer1 + "SettingWindow/body/feedBackBtn"))
+            return nullptr;
+        return Window<FeedBackWindow>("FeedBackWindow");
+    }
     static int Tickets() { return ItemSvr::instance().GetOwnItemNumById(ItemIdEnum::shopGoldTicket); }
     static bool Shown(const platform::Ref<platform::Button>& b) { return b && b->GetGameObject()->ActiveSelf(); }
     // Where a picture goes: the env var's file, else a temporary one removed after its check.
@@ -177,7 +186,7 @@ TEST_F(SmallWindows, FeedbackIsSentWithAToastAndTheContactsAreCopied) {
         return true;
     });
     StartAndGoHome();
-    FeedBackWindow* w = WindowMgr::instance->Show<FeedBackWindow>(false);
+    FeedBackWindow* w = OpenFeedBack();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->wechatNumText->text, "roadhero_gm");
     EXPECT_EQ(w->qqNumText->text, "800123456");
@@ -206,7 +215,7 @@ TEST_F(SmallWindows, WithoutConfiguredContactsTheFeedbackWindowSaysSoAndCopiesNo
     int copies = 0;
     platform::Clipboard::SetBackend([&copies](std::string_view) { return ++copies > 0; });
     StartAndGoHome();
-    FeedBackWindow* w = WindowMgr::instance->Show<FeedBackWindow>(false);
+    FeedBackWindow* w = OpenFeedBack();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->wechatNumText->text, "暂无");
     EXPECT_EQ(w->qqNumText->text, "暂无");
