@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-300}
-targets=(save_record config_text skill_buff_params http_reply native_callback script_lines)
+targets=(save_record config_text skill_buff_params http_reply native_callback script_lines skill_desc_text)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"

@@ -1,5 +1,6 @@
 #include "foundation/ClassExpond.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace game {
@@ -25,6 +26,15 @@ int ClassExpond::ToInt(float x) {
     if (x >= 2147483648.0f) return INT_MAX;
     if (x <= -2147483648.0f) return INT_MIN;
     return static_cast<int>(x);
+}
+
+long long ClassExpond::FloorAsWritten(double x) {
+    if (std::isnan(x)) return 0;
+    const double whole = std::nearbyint(x);
+    // Two float roundings (the stored value, the scaling) stay far below this.
+    if (std::fabs(x - whole) <= std::max(1e-4, std::fabs(x) * 1e-6)) x = whole;
+    constexpr double kMax = 9.0e18;
+    return static_cast<long long>(std::clamp(std::floor(x), -kMax, kMax));
 }
 
 std::string ClassExpond::ToDisplayStr(float x) { return std::to_string(ToInt(x)); }

@@ -15,6 +15,10 @@ struct ClassExpond {
     static float Round(float x);
     // Truncated toward zero (NaN gives 0, values beyond int are clamped).
     static int ToInt(float x);
+    // The whole number below x, where an x within single-precision rounding of a whole number
+    // counts as that number: a rate stored as 0.53f shows 53 %, not 52. NaN gives 0, values beyond
+    // the range clamp.
+    static long long FloorAsWritten(double x);
     // Decimal text of the value truncated toward zero.
     static std::string ToDisplayStr(float x);
     // 0 within EPS, otherwise 1 or -1.

@@ -6,6 +6,7 @@
 
 #include "data/config/GameConfig.h"
 #include "data/model/EqQualityUpRuleConfig.h"
+#include "foundation/ClassExpond.h"
 #include "foundation/DebugLogUtil.h"
 #include "foundation/ItemIdEnum.h"
 #include "foundation/StringFormat.h"
@@ -17,15 +18,9 @@ namespace {
 
 constexpr std::string_view kQualityLookupFail = "通过品质获取最大品质失败，品质位置";
 
-// The whole number below `value` as decimal text. Out-of-range values clamp rather than
-// overflow; NaN shows as 0.
-std::string FloorText(float value) {
-    if (std::isnan(value)) return "0";
-    const double whole = std::floor(static_cast<double>(value));
-    constexpr double kMax = 9.0e18;
-    const long long n = static_cast<long long>(std::clamp(whole, -kMax, kMax));
-    return std::to_string(n);
-}
+// The whole number below `value` as decimal text, a value within float rounding of a whole
+// number counting as that number. Out-of-range values clamp rather than overflow; NaN shows as 0.
+std::string FloorText(float value) { return std::to_string(ClassExpond::FloorAsWritten(value)); }
 
 }  // namespace
 

@@ -9,7 +9,10 @@
 #include "data/model/ModelExpond.h"
 #include "foundation/ClassExpond.h"
 #include "framework/TexMgr.h"
+#include "framework/WindowMgr.h"
 #include "home/equipment/EqEnhancePage.h"
+#include "home/equipment/EqRecastWindow.h"
+#include "home/equipment/EqResolveWindow.h"
 #include "home/equipment/NewEqQualityUpPage.h"
 #include "tutorial/TutorialMgr.h"
 #include "platform/input/PointerDriver.h"
@@ -247,24 +250,31 @@ TEST_F(EqEnhancePanel, RecastAndResolveButtonsAndTheirGate) {
     struct Case {
         int stage;
         const char* button;
-        const char* toast;  // the unlock hint, or null when the window is asked for
-        const char* miss;
+        const char* toast;  // the unlock hint, or null when the window opens
     };
     const std::vector<Case> cases{
-        {8, "recastBtn", "通关1-8解锁", nullptr},
-        {9, "recastBtn", nullptr, "window type:EqRecastWindow can't find path"},
-        {8, "ResovleBtn", nullptr, "window type:EqResolveWindow can't find path"},
+        {8, "recastBtn", "通关1-8解锁"},
+        {9, "recastBtn", nullptr},
+        {8, "ResovleBtn", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + " at 1-" + std::to_string(c.stage));
         GoHomeAt(1, c.stage);
         ASSERT_TRUE(OpenEqTab());
-        log.Clear();
         const int toasts = c.toast ? ToastCount(c.toast) : 0;
         ASSERT_TRUE(host.Click(std::string(kPage) + "/" + c.button));
-        if (c.toast) EXPECT_EQ(ToastCount(c.toast), toasts + 1);
-        if (c.miss) EXPECT_TRUE(log.Contains(c.miss));
-        else EXPECT_FALSE(log.Contains("EqRecastWindow"));
+        host.Step();
+        platform::GameObject* layer = WindowMgr::instance->layer1->GetGameObject();
+        WindowBase* opened = std::string(c.button) == "recastBtn" ? static_cast<WindowBase*>(layer->GetComponentInChildren<EqRecastWindow>())
+                                                                 : static_cast<WindowBase*>(layer->GetComponentInChildren<EqResolveWindow>());
+        if (c.toast) {
+            EXPECT_EQ(ToastCount(c.toast), toasts + 1);
+            EXPECT_EQ(opened, nullptr);
+        } else {
+            ASSERT_NE(opened, nullptr);
+            opened->Close();  // the window layer outlives the scene
+            host.RunSeconds(0.5);
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "EnhanceFixture.h"
+#include "framework/WindowMgr.h"
+#include "home/equipment/EqDetailWindow.h"
 #include "data/model/ModelExpond.h"
 #include "foundation/ClassExpond.h"
 #include "home/equipment/EqBreakThroughWindow.h"
@@ -263,10 +265,15 @@ TEST_F(EnhanceWindows, TheEnhanceWindowStaysOpenAfterABreakThroughAndClosingAsks
     // The row of the step just reached is finished now.
     EXPECT_EQ(Row(w, 0, "newText"), "MAX");
 
-    log.Clear();
     ASSERT_TRUE(host.Click(PathIn(w, "closeBtn")));
     EXPECT_TRUE(w->IsClosing());
-    EXPECT_TRUE(log.Contains("window type:EqDetailWindow can't find path"));
+    host.Step();
+    // The detail window it came from opens again, on the same piece.
+    EqDetailWindow* detail = WindowMgr::instance->layer1->GetGameObject()->GetComponentInChildren<EqDetailWindow>();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(detail->eqData);
+    EXPECT_EQ(detail->eqData->userItem->uuId, sword->uuId);
+    detail->Close();
     host.Step(30);
 
     // Opened from elsewhere it only closes.
@@ -274,7 +281,8 @@ TEST_F(EnhanceWindows, TheEnhanceWindowStaysOpenAfterABreakThroughAndClosingAsks
     log.Clear();
     ASSERT_TRUE(host.Click(PathIn(w, "closeBtn")));
     EXPECT_TRUE(w->IsClosing());
-    EXPECT_FALSE(log.Contains("EqDetailWindow"));
+    host.Step();
+    EXPECT_EQ(WindowMgr::instance->layer1->GetGameObject()->GetComponentInChildren<EqDetailWindow>(), nullptr);
 }
 
 }  // namespace

@@ -185,8 +185,12 @@ TEST_F(HomePageTest, TryOpenPrepareBattlePageOnAnotherTabClearsTheContinue) {
 TEST_F(HomePageTest, AWonBattleWithContinueComesBackToTheNextStagesBattle) {
     GoHomeAt(1, 5);
     MainMgr::instance->isLaseGameWin = true;
+    MainMgr::instance->lastGameResult = LastGameResult::Win;
     GoHomeAt(1, 5, AfterGoMainPageHandleType::WinAndContinue);
     host.Step(3);
+    // The chapter map's flag jumps to the stage first; the battle follows its landing.
+    EXPECT_FALSE(BattleStarting());
+    host.RunSeconds(2.7);
     EXPECT_TRUE(BattleStarting());
     EXPECT_EQ(Action(), AfterGoMainPageHandleType::None);
     EXPECT_FALSE(MainMgr::instance->isLaseGameWin);
@@ -204,8 +208,8 @@ TEST_F(HomePageTest, LeftSideButtonsFollowTheirGates) {
     EXPECT_TRUE(Shown("HomeUi/MainPage/quickOfflineEarnBtn"));
     // Windows not built yet are a logged miss, nothing more.
     log.Clear();
-    ASSERT_TRUE(host.Click("HomeUi/MainPage/mainTaskBtn"));
-    EXPECT_TRUE(log.Contains("window type:MainTaskWindow can't find path"));
+    ASSERT_TRUE(host.Click("HomeUi/MainPage/packageWindowBtn"));
+    EXPECT_TRUE(log.Contains("window type:PackageWindow can't find path"));
     EXPECT_EQ(Scene(), "Home");
 }
 

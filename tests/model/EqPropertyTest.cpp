@@ -8,6 +8,7 @@
 
 #include "ModelTestSupport.h"
 #include "data/model/ModelExpond.h"
+#include "foundation/EnumExpond.h"
 
 namespace game::test {
 namespace {
@@ -333,6 +334,18 @@ TEST(BreakThroughValueText, PercentTypesAreWholePercentsOthersTheNumber) {
     };
     for (const auto& [type, value, text] : cases)
         EXPECT_EQ(ModelExpond::GetValueStr(type, value), text) << EnumName(type);
+}
+
+// Rates stored in single precision show the percent they were written as, in both shared helpers.
+TEST(BreakThroughValueText, RatesShowAsWritten) {
+    const std::vector<std::pair<float, std::string>> cases = {
+        {0.53f, "53%"}, {0.59f, "59%"}, {0.01f + 0.04f, "5%"}, {0.5f, "50%"}, {1.0f, "100%"}, {0.155f, "15%"},
+    };
+    for (const auto& [rate, text] : cases) {
+        EXPECT_EQ(ModelExpond::GetValueStr(B::CritRate, rate), text) << rate;
+        EXPECT_EQ(EnumExpond::GetDisplayStr(PropertyTypeEnum::CritRate, rate * 100), text) << rate;
+    }
+    EXPECT_EQ(EnumExpond::GetDisplayStr(PropertyTypeEnum::MaxHp, 99.99f), "99") << "a real fraction still rounds down";
 }
 
 }  // namespace

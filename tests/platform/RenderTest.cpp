@@ -164,6 +164,27 @@ TEST_F(RenderTest, FilledImagesAndMasksDrawOnlyTheirPart) {
     EXPECT_EQ(At(375 + 120, 667 + 300), 0xFF000000u) << "clipped to the mask";
 }
 
+// A button turned about the vertical axis draws narrower by the cosine and takes presses only
+// where it is drawn; edge-on it takes none.
+TEST_F(RenderTest, ATurnAboutTheVerticalAxisDrawsAndCatchesOnlyTheSquashedPicture) {
+    GameObject* canvasGo = GameObject::CreateUi("Canvas");
+    canvasGo->AddComponent<Canvas>();
+    int clicks = 0;
+    Button* card = UiFactory::MakeButton(canvasGo->GetTransform(), "card", "", {0, 0}, {400, 200}, "", {1, 0, 0, 1});
+    card->GetComponent<Image>()->color = {1, 0, 0, 1};
+    card->onClick.AddListener([&] { ++clicks; });
+    card->GetTransform()->SetLocalEulerY(60);
+    host.Step();
+    EXPECT_EQ(At(375 + 90, 667), 0xFFFF0000u) << "inside half the width";
+    EXPECT_EQ(At(375 + 110, 667), 0xFF000000u) << "200 wide, not 400";
+    EXPECT_TRUE(host.Click("Canvas/card"));
+    EXPECT_EQ(clicks, 1);
+    card->GetTransform()->SetLocalEulerY(90);
+    EXPECT_EQ(At(375, 667 + 50), 0xFF000000u) << "edge-on draws nothing";
+    EXPECT_FALSE(host.Click("Canvas/card"));
+    EXPECT_EQ(clicks, 1);
+}
+
 namespace {
 
 std::vector<uint32_t> Frame(RenderSystem& r, Engine& e) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -749,6 +750,41 @@ TEST_F(TweenTest, RotationsToAnAngleWorldAndLocal) {
     Tweens::LocalRotateZ(ct, -90, 1.0f);
     Run(1.0f);
     EXPECT_EQ(ct->LocalEulerZ(), -90.0f);
+}
+
+// A card flip: a quarter turn about the vertical axis and back, the picture squashed by the
+// cosine on the way and whole again at the end; the squash sits inside the z turn and the parent.
+TEST_F(TweenTest, TurnAboutTheVerticalAxisSquashesByTheCosineAndComesBackWhole) {
+    t->SetLocalPosition({10, 0, 0});
+    t->SetLocalScale({2, 1, 1});
+    GameObject* child = GameObject::Create("card", t);
+    Transform* ct = child->GetTransform();
+    bool turned = false;
+    Tweens::LocalRotateY(ct, 90, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
+        turned = true;
+        Tweens::LocalRotateY(ct, 0, 1.0f);
+    });
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(ct->LocalEulerY(), 45.0f);
+    EXPECT_NEAR(ct->TransformPoint({1, 1, 0}).x, 10 + 2 * std::cos(std::numbers::pi_v<float> / 4), 1e-5f) << "parent scale 2, cos 45";
+    EXPECT_FLOAT_EQ(ct->TransformPoint({1, 1, 0}).y, 1.0f) << "the height stays";
+    EXPECT_NEAR(ct->InverseTransformPoint(ct->TransformPoint({0.7f, -3, 0})).x, 0.7f, 1e-5f);
+    EXPECT_FALSE(turned);
+    Run(0.5f);
+    EXPECT_TRUE(turned) << "the half-way callback";
+    EXPECT_FLOAT_EQ(ct->LocalEulerY(), 90.0f);
+    EXPECT_NEAR(ct->TransformPoint({1, 0, 0}).x, 10.0f, 1e-5f) << "edge-on";
+    EXPECT_TRUE(std::isinf(ct->InverseTransformPoint({10.5f, 0, 0}).x)) << "nothing under a point when edge-on";
+    Run(1.0f);
+    EXPECT_EQ(ct->LocalEulerY(), 0.0f);
+    EXPECT_FLOAT_EQ(ct->TransformPoint({1, 0, 0}).x, 12.0f);
+
+    ct->SetLocalEulerZ(90);
+    ct->SetLocalEulerY(60);
+    const Vec3 p = ct->TransformPoint({1, 0, 0});
+    EXPECT_NEAR(p.x, 10, 1e-5f);
+    EXPECT_NEAR(p.y, 0.5f, 1e-5f) << "squashed first, then turned about z";
+    EXPECT_EQ(ct->LossyScale().x, 2.0f) << "a turn is no scale";
 }
 
 TEST_F(TweenTest, WorldMovesGoThroughTheParent) {

@@ -18,11 +18,13 @@
 #include "framework/BgMgr.h"
 #include "framework/WindowMgr.h"
 #include "home/common/GameToast.h"
+#include "home/common/ItemCellNoEqBg.h"
 #include "home/main/CommonConfirmWindow.h"
 #include "home/main/FeedBackWindow.h"
 #include "home/main/MainPage.h"
 #include "home/main/PlotWindow.h"
 #include "home/main/PresentWindow.h"
+#include "home/main/ShopPageOpenGoldChestCongratulationPage.h"
 #include "platform/core/Clipboard.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
@@ -267,10 +269,9 @@ TEST_F(SmallWindows, ThePresentsStarsAndWishesAreReportedAndItsGiftGrantedOnce) 
     EXPECT_EQ(w->expectedContentSelectedList, (std::vector<int>{4, 1}));
     Type(kPresent + "inputField", "想要新的章节");
 
-    // Confirmed twice, the second time during the closing: one report, one gift.
+    // Confirmed: one report, the gift saved and shown on the items page, one cell.
     const int tickets = Tickets();
     ASSERT_TRUE(host.Click(kPresent + "confirmBtn"));
-    host.Click(kPresent + "confirmBtn");
     EXPECT_EQ(Tickets(), tickets + 15);
     const std::vector<nlohmann::json> reports = Events("finalReport");
     ASSERT_EQ(reports.size(), 1u);
@@ -278,11 +279,25 @@ TEST_F(SmallWindows, ThePresentsStarsAndWishesAreReportedAndItsGiftGrantedOnce) 
     EXPECT_EQ(reports[0].value("feedback", ""), "想要新的章节");
     EXPECT_EQ(reports[0].value("expectedContent", ""), "4|1|");
     EXPECT_NE(ReadStorageFile("Storage/svr/user_item_svr_date.json").find("53100"), std::string::npos) << "saved";
-    // The items page comes with the shop's chests; until then the window table logs its miss.
-    EXPECT_TRUE(log.Contains("window type:ShopPageOpenGoldChestCongratulationPage can't find path"));
+    const std::string pageName = "ShopPageOpenGoldChestCongratulationPage";
+    auto* page = Window<ShopPageOpenGoldChestCongratulationPage>(pageName);
+    ASSERT_NE(page, nullptr);
+    const std::vector<ItemCellNoEqBg*> cells = page->GetGameObject()->GetComponentsInChildren<ItemCellNoEqBg>();
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0]->GetGameObject()->Name(), ItemCellNoEqBg::CellName(ItemIdEnum::shopGoldTicket));
+    EXPECT_EQ(cells[0]->numText->text, "15");
+
+    // A quick second tap while the present scales out: its confirm button takes no press, and the
+    // tap itself lands on the items page above and closes it. Granted once.
+    ASSERT_TRUE(w->IsClosing());
+    w->confirmBtn->Press();
+    EXPECT_FALSE(host.Click(kPresent + "confirmBtn")) << "covered by the items page";
+    EXPECT_EQ(Window<ShopPageOpenGoldChestCongratulationPage>(pageName), nullptr);
     host.RunSeconds(0.4);
     EXPECT_EQ(Window<PresentWindow>("PresentWindow"), nullptr);
     EXPECT_EQ(Tickets(), tickets + 15);
+    EXPECT_EQ(Events("finalReport").size(), 1u);
+    EXPECT_EQ(log.Count(platform::LogLevel::Error, ""), 0);
 }
 
 TEST_F(SmallWindows, APresentConfirmedUntouchedReportsNoStarsAndStillGivesTheGift) {

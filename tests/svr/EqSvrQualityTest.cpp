@@ -439,6 +439,29 @@ TEST_F(EqSvrQualityTest, ResolveRemovesThePiecesAfterItsEventAndGainsWithoutSavi
     EXPECT_NE(withSpare, before);
 }
 
+// Two views of one record, or a piece already gone, must not pay twice for one removal.
+TEST_F(EqSvrQualityTest, ResolvePaysAndRemovesEachOwnedPieceOnce) {
+    auto piece = Piece(kNSword, 1);
+    auto twin = eq.GetEqDataByUserItem(piece->userItem);
+    const int coin = Own(50001), breakThrough = Own(52002);
+    const size_t pieces = PieceCount();
+
+    auto gain = eq.ResolveEq({piece, twin});
+    ASSERT_TRUE(gain.has_value());
+    EXPECT_EQ(Find(*gain, 50001), 50);
+    EXPECT_EQ(Own(50001), coin + 50);
+    EXPECT_EQ(Own(52002), breakThrough + 10);
+    EXPECT_EQ(PieceCount(), pieces - 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "listed twice"), 1);
+
+    // Gone already: skipped, and a non-empty request still answers with a list.
+    auto again = eq.ResolveEq({piece});
+    ASSERT_TRUE(again.has_value());
+    EXPECT_TRUE(again->empty());
+    EXPECT_EQ(Own(50001), coin + 50);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "is not owned"), 1);
+}
+
 TEST_F(EqSvrQualityTest, FreshRecordsResolveOnlyTheirNPieces) {
     auto n1 = eq.GainUserEqItem(kNSword, 1);
     auto r = eq.GainUserEqItem(kHeavySword, 1);

@@ -276,7 +276,7 @@ std::vector<BreakThroughPropertyType> ModelExpond::GetBreakThroughIncludePropert
 
 std::string ModelExpond::GetValueStr(BreakThroughPropertyType propertyType, float value) {
     if (EnumExpond::IsPercent(propertyType))
-        return std::to_string(ClassExpond::ToInt(std::floor(value * 100.0f))) + "%";
+        return std::to_string(ClassExpond::FloorAsWritten(static_cast<double>(value) * 100.0)) + "%";
     return platform::ToShortestString(value);
 }
 

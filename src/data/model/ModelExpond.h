@@ -61,7 +61,8 @@ struct ModelExpond {
                                                         int level);
     // Distinct types of the steps reached at `level` (-1: all steps), in order of first appearance.
     static std::vector<BreakThroughPropertyType> GetBreakThroughIncludeProperty(const EqConfig& eqConfig, int level);
-    // Percent types: floor(value * 100) and "%"; the others the number's text.
+    // Percent types: the whole percent below value * 100, as written (ClassExpond::FloorAsWritten),
+    // and "%"; the others the number's text.
     static std::string GetValueStr(BreakThroughPropertyType propertyType, float value);
     // The active skill, or the default skill when it has no record.
     static std::shared_ptr<SkillConfig> GetSkillConfig(const EqConfig& eqConfig);

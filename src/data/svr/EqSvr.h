@@ -107,7 +107,8 @@ public:
     std::optional<std::vector<ItemData>> RecastEq(const std::shared_ptr<EqData>& eqData);
     // Coin, break-through material, enhance material, each only when not 0.
     std::vector<ItemData> GetEqResolveGetRes(const std::vector<std::shared_ptr<EqData>>& resolveEqList);
-    // Gains the refund; null for an empty list. Does not save.
+    // Gains the refund; null for an empty list, a list (maybe empty) otherwise. A repeated or
+    // no longer owned piece is skipped with a warning. Does not save.
     std::optional<std::vector<ItemData>> ResolveEq(const std::vector<std::shared_ptr<EqData>>& resolveEqList);
     // Resolves the N pieces among freshly gained records; null when none qualifies.
     std::optional<std::vector<ItemData>> ResolveNEqInUserItemList(

@@ -183,17 +183,34 @@ std::vector<ItemData> EqSvr::GetEqResolveGetRes(const std::vector<std::shared_pt
 }
 
 std::optional<std::vector<ItemData>> EqSvr::ResolveEq(const std::vector<std::shared_ptr<EqData>>& resolveEqList) {
+    if (resolveEqList.empty()) return std::nullopt;
+    // Each owned piece pays and goes once: two views of one record, or a piece already gone,
+    // would otherwise pay without anything leaving the inventory.
     std::vector<std::shared_ptr<EqData>> pieces;
-    for (const auto& piece : resolveEqList)
-        if (piece) pieces.push_back(piece);
-    if (pieces.size() != resolveEqList.size())
-        DebugLogUtil::LogWarning(Format("ResolveEq: {0} empty entries skipped", {Str(int(resolveEqList.size() - pieces.size()))}));
-    if (pieces.empty()) return std::nullopt;
+    std::vector<int> seen;
+    ItemSvr& items = ItemSvr::instance();
+    for (const auto& piece : resolveEqList) {
+        if (!piece || !piece->userItem) {
+            DebugLogUtil::LogWarning("ResolveEq: an entry without a saved record is skipped");
+            continue;
+        }
+        const int uuid = piece->userItem->uuId;
+        if (std::find(seen.begin(), seen.end(), uuid) != seen.end()) {
+            DebugLogUtil::LogWarning(Format("ResolveEq: piece {0} listed twice, resolved once", {Str(uuid)}));
+            continue;
+        }
+        if (items.GetEqUserItemByUUidUnSafe(uuid) != piece->userItem) {
+            DebugLogUtil::LogWarning(Format("ResolveEq: piece {0} is not owned, skipped", {Str(uuid)}));
+            continue;
+        }
+        seen.push_back(uuid);
+        pieces.push_back(piece);
+    }
+    if (pieces.empty()) return std::vector<ItemData>{};
 
     auto gain = GetEqResolveGetRes(pieces);
     // Listeners still find the pieces owned.
     SvrEvent::EqResolve.Invoke(pieces);
-    ItemSvr& items = ItemSvr::instance();
     for (const auto& piece : pieces) {
         items.ReduceItem(*piece);
         if (piece->userItem) CheckIsRemoveEqWearingAndChangeEq(piece->userItem->uuId);

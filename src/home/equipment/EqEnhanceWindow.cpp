@@ -3,7 +3,7 @@
 #include "foundation/StringFormat.h"
 #include "framework/AudioMgr.h"
 #include "framework/WindowMgr.h"
-#include "home/main/HomeWindowTypes.h"
+#include "home/equipment/EqDetailWindow.h"
 
 namespace game {
 

@@ -5,7 +5,8 @@
 #include "framework/WindowMgr.h"
 #include "home/equipment/EqEnhancePage.h"
 #include "home/equipment/NewEqQualityUpPage.h"
-#include "home/main/HomeWindowTypes.h"
+#include "home/equipment/EqRecastWindow.h"
+#include "home/equipment/EqResolveWindow.h"
 #include "platform/scene/Templates.h"
 #include "tutorial/TutorialMgr.h"
 

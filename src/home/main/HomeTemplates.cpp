@@ -96,11 +96,7 @@ void BuildMainTab(GameObject* page, MainPage* main) {
     UiFactory::AddPanel(ribbon, {0.55f, 0.35f, 0.2f, 1});
     main->chapterNameText = Label(ribbon, "chapterNameText", "", {0, 0}, {360, 60}, 34, kCream);
 
-    GameObject* map = UiFactory::Node(page, "MainPageMapContainer", {45, 250}, {560, 300});
-    UiFactory::AddPanel(map, {0.96f, 0.9f, 0.76f, 0.92f});
-    auto* container = map->AddComponent<MainPageMapContainer>();
-    Label(map, "title", "当前关卡", {0, 90}, {300, 50}, 30, kInk);
-    container->levelTextUnderFlag = Label(map, "levelTextUnderFlag", "1-1", {0, 10}, {300, 90}, 72, kInk);
+    MainPageMapContainer::BuildInto(UiFactory::Node(page, "MainPageMapContainer", {45, 250}, {560, 300}));
 
     main->mainTaskBtn = SideButton(page, "mainTaskBtn", "btn_main_task", "主线任务", 360);
     main->entrustTaskBtn = SideButton(page, "entrustTaskBtn", "btn_entrust", "委托任务", 220);

@@ -9,15 +9,7 @@
 
 namespace game {
 
-class MainTaskWindow : public WindowBase {};
 class PackageWindow : public WindowBase {};
-class EqRecastWindow : public WindowBase {};
-class EqResolveWindow : public WindowBase {};
-
-class EqDetailWindow : public WindowBase {
-public:
-    virtual void UpdateData(std::shared_ptr<EqData> eqData) { (void)eqData; }
-};
 
 class QuickOfflineEarnWindow : public WindowBase {
 public:

@@ -12,6 +12,7 @@
 #include "home/equipment/BattlePreparePageMain.h"
 #include "home/main/EntrustTaskWindow.h"
 #include "home/main/HomeWindowTypes.h"
+#include "home/main/MainTaskWindow.h"
 #include "home/main/PresentWindow.h"
 #include "home/battle/MainPageBattleMgr.h"
 #include "platform/core/Log.h"

@@ -26,8 +26,15 @@ Transform* Transform::Parent() const {
     return p ? p->GetTransform() : nullptr;
 }
 
+void Transform::SetLocalEulerY(float degrees) {
+    localEulerY_ = degrees;
+    cosY_ = degrees == 0 ? 1.0f : std::cos(degrees * std::numbers::pi_v<float> / 180.0f);
+}
+
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    Vec3 inParent = localPosition_ + Rotate(local.Scaled(localScale_), localEulerZ_);
+    Vec3 scaled = local.Scaled(localScale_);
+    scaled.x *= cosY_;
+    Vec3 inParent = localPosition_ + Rotate(scaled, localEulerZ_);
     Transform* p = Parent();
     return p ? p->TransformPoint(inParent) : inParent;
 }
@@ -36,6 +43,8 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Transform* p = Parent();
     Vec3 inParent = p ? p->InverseTransformPoint(world) : world;
     Vec3 d = Rotate(inParent - localPosition_, -localEulerZ_);
+    // Seen edge-on nothing is under a point: an infinite x lies outside every rectangle.
+    if (cosY_ != 1) d.x = std::fabs(cosY_) < 1e-4f ? std::numeric_limits<float>::infinity() : d.x / cosY_;
     return {SafeDiv(d.x, localScale_.x), SafeDiv(d.y, localScale_.y), SafeDiv(d.z, localScale_.z)};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// Position, scale and z rotation of a GameObject relative to its parent, and the hierarchy.
+// Position, scale and rotation of a GameObject relative to its parent, and the hierarchy. The
+// rotation is about z (in the picture's plane) and about the vertical axis y: a flat picture
+// turned about y is seen squashed horizontally by the cosine of the angle (edge-on at 90).
 #include <string_view>
 
 #include "platform/core/Math.h"
@@ -24,6 +26,11 @@ public:
     // Degrees, counter-clockwise, not wrapped: additive rotations past 360 stay as given.
     float LocalEulerZ() const { return localEulerZ_; }
     void SetLocalEulerZ(float degrees) { localEulerZ_ = degrees; }
+    // Degrees about the vertical axis, local only: applied after the scale and before the z
+    // turn. A flat object has no depth, so only the cosine shows; re-parenting keeps the local
+    // value and LossyScale leaves it out.
+    float LocalEulerY() const { return localEulerY_; }
+    void SetLocalEulerY(float degrees);
 
     Vec3 Position() const;
     void SetPosition(Vec3 world);
@@ -61,6 +68,8 @@ private:
     Vec3 localPosition_{};
     Vec3 localScale_ = Vec3::One();
     float localEulerZ_ = 0;
+    float localEulerY_ = 0;
+    float cosY_ = 1;  // the horizontal squash of localEulerY_
 };
 
 // A transform for UI nodes: a rectangle placed by anchors in its parent's rectangle.

@@ -394,6 +394,8 @@ float GetEulerZ(const Transform& t) { return t.EulerZ(); }
 void SetEulerZ(Transform& t, float v) { t.SetEulerZ(v); }
 float GetLocalEulerZ(const Transform& t) { return t.LocalEulerZ(); }
 void SetLocalEulerZ(Transform& t, float v) { t.SetLocalEulerZ(v); }
+float GetLocalEulerY(const Transform& t) { return t.LocalEulerY(); }
+void SetLocalEulerY(Transform& t, float v) { t.SetLocalEulerY(v); }
 
 // One axis of a position; the other two are read fresh on every write.
 template <int Axis, bool World>
@@ -463,6 +465,9 @@ TweenHandle LocalRotateZ(Transform* t, float degrees, float duration) {
 }
 TweenHandle RotateZBy(Transform* t, float degrees, float duration) {
     return LocalRotateZ(t, degrees, duration).SetRelative(true);
+}
+TweenHandle LocalRotateY(Transform* t, float degrees, float duration) {
+    return Property(t, &GetLocalEulerY, &SetLocalEulerY, degrees, duration);
 }
 
 TweenHandle Tint(Ref<IColored> target, Color end, float duration) {

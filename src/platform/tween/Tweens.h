@@ -38,6 +38,8 @@ TweenHandle RotateZ(Transform* t, float worldDegrees, float duration);
 TweenHandle LocalRotateZ(Transform* t, float degrees, float duration);
 // Adds `degrees` to the local rotation (relative), any amount: by 720 ends at start + 720.
 TweenHandle RotateZBy(Transform* t, float degrees, float duration);
+// Local turn about the vertical axis in degrees, never wrapped (a flip: to 90 and back).
+TweenHandle LocalRotateY(Transform* t, float degrees, float duration);
 
 // Tint of anything coloured. The Ref form keys by the coloured thing itself when it is an Object;
 // the owner form keys by (and dies with) `owner`.
