@@ -20,6 +20,9 @@ public:
     bool isLaseGameWin = false;
     LastGameResult lastGameResult = LastGameResult::None;
     AfterGoMainPageHandleType afterGoMainPageHandleType = AfterGoMainPageHandleType::None;
+    // A new game's prologue opens at the run's first home entry only; later entries at 1-1
+    // start the tutorial at once.
+    bool isPlotWindowShown = false;
 
     static void InitFromGameScene();
     void RealInit();

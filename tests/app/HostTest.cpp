@@ -171,6 +171,47 @@ TEST(Host, APreparedGameOpensOnTheHomePageAndEachTabAnswersItsPress) {
     std::filesystem::remove_all(dir);
 }
 
+// A new storage folder is a new game: it opens on the prologue, which ignores a tap before 8.5 s
+// and covers the home page; a tap after that fades it out, the first tutorial is asked for and
+// the home page takes presses. A later start of that save at 1-1 has no prologue.
+TEST(Host, ANewGameOpensOnThePrologueAndATapFromEightAndAHalfSecondsLeadsHome) {
+    std::string dir = TempDir("prologue");
+    std::filesystem::create_directories(dir);
+    const std::string plotTap = "click MainMgr/WindowMgr/layer1/PlotWindow/clickToContinueBtn";
+    std::string script = dir + "/prologue.txt";
+    {
+        // The home scene starts at about 1.7 s, and with it the prologue.
+        std::ofstream out(script);
+        out << "at 6 " << plotTap << "\n"
+            << "at 6.5 click HomeUi/bottomBar/bottomBtn0\n"
+            << "at 12 " << plotTap << "\n"
+            << "at 14 click HomeUi/bottomBar/bottomBtn0\n"
+            << "at 14.5 screenshot " << dir << "/home.png\n"
+            << "at 15 quit\n";
+    }
+    RunResult r = RunGame("--headless --seconds 20 --storage " + dir + "/s --script " + script);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    auto at = [&r](const std::string& line) { return r.output.find(line); };
+    const size_t opened = at("prologue opened"), late = at("script: at 12.000000"), closed = at("prologue closed"),
+                 tutorial = at("home: tutorial of 1-1 asked to start");
+    ASSERT_NE(opened, std::string::npos) << r.output;
+    EXPECT_LT(opened, at("script: at 6.000000")) << "open before the first tap";
+    EXPECT_NE(at("click HomeUi/bottomBar/bottomBtn0: covered by MainMgr/WindowMgr/layer1/PlotWindow"), std::string::npos)
+        << "the prologue covers the home page\n" << r.output;
+    ASSERT_NE(closed, std::string::npos) << r.output;
+    EXPECT_GT(closed, late) << "the tap at 6 s did nothing";
+    EXPECT_GT(tutorial, closed) << "the tutorial waits for the fade-out";
+    EXPECT_EQ(r.output.find("home: tutorial of 1-1 asked to start", tutorial + 1), std::string::npos) << "asked once";
+    EXPECT_NE(r.output.find("home: tab 0 shown", closed), std::string::npos) << "the home page takes presses\n" << r.output;
+    EXPECT_GT(ReadShot(dir + "/home.png").colours, 100u) << "the drawn home page";
+
+    RunResult again = RunGame("--headless --seconds 3 --storage " + dir + "/s");
+    EXPECT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_EQ(again.output.find("prologue opened"), std::string::npos) << "a saved game has no prologue";
+    EXPECT_NE(again.output.find("home: tutorial of 1-1 asked to start"), std::string::npos) << again.output;
+    std::filesystem::remove_all(dir);
+}
+
 // The settings' data reset in the real executable: the save files are gone when it quits, and the
 // next start is a new game with a new user id.
 TEST(Host, TheDataResetQuitsAndTheNextStartIsANewGame) {

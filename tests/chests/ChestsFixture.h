@@ -68,6 +68,8 @@ protected:
         platform::HostSettings::SetServerUrl("");
         if (RewardAdBtnCdMgr::instance) RewardAdBtnCdMgr::instance->dict.clear();
         ASSERT_TRUE(host.LoadScene("Init"));
+        // The new game's prologue counts as shown: it would cover the screens under test.
+        MainMgr::instance->isPlotWindowShown = true;
         ASSERT_TRUE(host.RunUntil(
             [] { return platform::SceneManager::ActiveSceneName() == "Home" && MainMgr::instance && !MainMgr::instance->IsSwitchingScene(); },
             600));

@@ -32,11 +32,8 @@ using platform::Time;
 
 namespace {
 
-// Errors logged, but for the new game's prologue, whose window is not built yet (the window
-// table logs the miss).
-int Errors(const LogCapture& log) {
-    return log.Count(LogLevel::Error, "") - log.Count(LogLevel::Error, "window type:PlotWindow can't find path");
-}
+// Errors logged: the start-up, the new game's prologue included, logs none.
+int Errors(const LogCapture& log) { return log.Count(LogLevel::Error, ""); }
 
 class SceneSwitchTest : public ::testing::Test {
 protected:

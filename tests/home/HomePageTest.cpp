@@ -13,6 +13,7 @@
 #include "home/main/ActivityPage.h"
 #include "home/main/MainPage.h"
 #include "home/main/MainPageTopBar.h"
+#include "home/main/PresentWindow.h"
 #include "home/main/SettingWindow.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -92,7 +93,7 @@ TEST_F(HomePageTest, EachAfterHomeActionIsCarriedOutOnceAndResetAsItsRowSays) {
         {A::GoRoleDetailPage, 2, 1, false, 1, A::None, nullptr},
         {A::GoRoleDetailPage, 1, 3, false, 2, A::None, "通关1-4解锁"},
         {A::NewChapter, 2, 1, false, 2, A::NewChapter, nullptr},
-        {A::GiftForWarrior, 3, 12, false, 2, A::GiftForWarrior, "window type:PresentWindow can't find path"},
+        {A::GiftForWarrior, 3, 12, false, 2, A::GiftForWarrior, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(EnumName(c.action)) + " at " + std::to_string(c.chapter) + "-" + std::to_string(c.stage));
@@ -115,6 +116,7 @@ TEST_F(HomePageTest, EachAfterHomeActionIsCarriedOutOnceAndResetAsItsRowSays) {
         if (c.log) EXPECT_TRUE(log.Contains(c.log) || Toasted(c.log)) << c.log;
         if (c.action == A::NewChapter)
             EXPECT_TRUE(WindowMgr::instance->layer1->GetGameObject()->GetComponentInChildren<ChapterChangeWindow>());
+        if (c.action == A::GiftForWarrior) EXPECT_TRUE(WindowMgr::instance->layer1->GetGameObject()->GetComponentInChildren<PresentWindow>());
         // Whatever stays pending is gone with the next way into a battle (where no window
         // covers the start button).
         if (c.after == A::WinAndContinue || c.after == A::GoQualityPage) {

@@ -75,6 +75,8 @@ protected:
 
     void GoHome() {
         ASSERT_TRUE(host.LoadScene("Init"));
+        // The new game's prologue counts as shown: it would cover the screens under test.
+        MainMgr::instance->isPlotWindowShown = true;
         ASSERT_TRUE(host.RunUntil([] { return Scene() == "Home" && MainMgr::instance && !MainMgr::instance->IsSwitchingScene(); }, 600));
     }
     // Home at stage chapter-level, `offlineMinutes` away, and the battle placed; its Start has run.

@@ -97,6 +97,8 @@ protected:
 
     void GoHome() {
         ASSERT_TRUE(host.LoadScene("Init"));
+        // The new game's prologue counts as shown: it would cover the screens under test.
+        MainMgr::instance->isPlotWindowShown = true;
         ASSERT_TRUE(host.RunUntil([] { return Scene() == "Home" && MainMgr::instance && !MainMgr::instance->IsSwitchingScene(); }, 600));
     }
     // Start-up, home, and the battle of `stage` (stage 1-1 of a new game when none is given).

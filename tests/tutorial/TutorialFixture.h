@@ -169,6 +169,8 @@ protected:
     // scene starts, before the cover opens, where the home entry does its work.
     void StartAndGoHome(const std::function<void()>& atHomeEntry = nullptr) {
         ASSERT_TRUE(host.LoadScene("Init"));
+        // The new game's prologue counts as shown: it would cover the screens under test.
+        MainMgr::instance->isPlotWindowShown = true;
         ASSERT_TRUE(host.RunUntil([] { return Scene() == "Home"; }, 600));
         host.Step();
         if (atHomeEntry) atHomeEntry();

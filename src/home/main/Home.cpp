@@ -1,5 +1,7 @@
 #include "home/main/Home.h"
 
+#include <string>
+
 #include "data/svr/LevelSvr.h"
 #include "data/svr/UserSvr.h"
 #include "framework/AnalysisMgr.h"
@@ -9,9 +11,9 @@
 #include "framework/WindowMgr.h"
 #include "home/battle/MainPageBattleCoinPile.h"
 #include "home/battle/MainPageBattleMgr.h"
-#include "home/main/HomeWindowTypes.h"
 #include "home/main/MainPage.h"
 #include "home/main/MainPageMapContainer.h"
+#include "home/main/PlotWindow.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -22,7 +24,11 @@
 namespace game {
 
 namespace {
-void StartStageTutorial(int chapter, int stage) { TutorialMgr::instance().TryStartTutorial(chapter, stage); }
+void StartStageTutorial(int chapter, int stage) {
+    platform::Log::Info("home: tutorial of " + std::to_string(chapter) + "-" + std::to_string(stage) +
+                        " asked to start");
+    TutorialMgr::instance().TryStartTutorial(chapter, stage);
+}
 
 // The home controls the tutorial manager's soft hints point at, asked when a hint is placed.
 void HandHintTargetsOver() {
@@ -70,10 +76,15 @@ void Home::Init() {
     LevelSvr& levels = LevelSvr::instance();
     const int chapter = levels.GetCurChpaterId();
     const int stage = levels.GetCurLevelId();
-    if (UserSvr::instance().IsFirstTimeOpenGame() && chapter == 1 && stage == 1) {
+    MainMgr* app = MainMgr::instance;
+    if (UserSvr::instance().IsFirstTimeOpenGame() && chapter == 1 && stage == 1 && app && !app->isPlotWindowShown) {
+        app->isPlotWindowShown = true;
         PlotWindow* plot = WindowMgr::instance ? WindowMgr::instance->Show<PlotWindow>(false) : nullptr;
-        if (plot) plot->Init([] { StartStageTutorial(1, 1); });
-        return;
+        if (plot) {
+            plot->Init([] { StartStageTutorial(1, 1); });
+            return;
+        }
+        // Without its prologue the first tutorial must still start.
     }
     StartStageTutorial(chapter, stage);
 }

@@ -9,14 +9,6 @@
 
 namespace game {
 
-class FeedBackWindow : public WindowBase {};
 class PackageWindow : public WindowBase {};
-class PresentWindow : public WindowBase {};
-
-// The prologue shown once to a new game; its completion starts the first tutorial.
-class PlotWindow : public WindowBase {
-public:
-    virtual void Init(std::function<void()> complete) { (void)complete; }
-};
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "home/main/HomeWindowTypes.h"
 #include "home/main/MainTaskWindow.h"
 #include "home/main/QuickOfflineEarnWindow.h"
+#include "home/main/PresentWindow.h"
 #include "home/battle/MainPageBattleMgr.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Camera.h"

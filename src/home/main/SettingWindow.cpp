@@ -9,7 +9,7 @@
 #include "framework/WindowMgr.h"
 #include "home/common/CommonSwitchBtn.h"
 #include "home/main/CommonConfirmWindow.h"
-#include "home/main/HomeWindowTypes.h"
+#include "home/main/FeedBackWindow.h"
 #include "platform/host/HostHooks.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Templates.h"
