@@ -10,7 +10,6 @@
 namespace game {
 
 class FeedBackWindow : public WindowBase {};
-class PackageWindow : public WindowBase {};
 class PresentWindow : public WindowBase {};
 
 class QuickOfflineEarnWindow : public WindowBase {

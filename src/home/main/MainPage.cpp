@@ -13,6 +13,7 @@
 #include "home/main/EntrustTaskWindow.h"
 #include "home/main/HomeWindowTypes.h"
 #include "home/main/MainTaskWindow.h"
+#include "home/main/PackageWindow.h"
 #include "home/battle/MainPageBattleMgr.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Camera.h"
