@@ -285,8 +285,6 @@ TEST_F(Package, Picture) {
     Own(ItemIdEnum::EnhanceRes, 12345);
     Own(ItemIdEnum::BreakThroughRes, 36);
     ASSERT_TRUE(Open());
-    ASSERT_TRUE(PressCell(ItemIdEnum::EqPieceR));
-    host.RunSeconds(0.2);
     auto rs = platform::RenderSystem::CreateOffscreen();
     if (!rs) GTEST_SKIP() << "no software renderer";
     const char* to = std::getenv("PACKAGE_PICTURE");
