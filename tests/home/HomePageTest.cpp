@@ -222,10 +222,9 @@ TEST_F(HomePageTest, LeftSideButtonsFollowTheirGates) {
     EXPECT_TRUE(Shown("HomeUi/MainPage/mainTaskBtn"));
     EXPECT_TRUE(Shown("HomeUi/MainPage/packageWindowBtn"));
     EXPECT_TRUE(Shown("HomeUi/MainPage/quickOfflineEarnBtn"));
-    // Windows not built yet are a logged miss, nothing more.
-    log.Clear();
+    // An open gate opens its window, and the home page stays.
     ASSERT_TRUE(host.Click("HomeUi/MainPage/packageWindowBtn"));
-    EXPECT_TRUE(log.Contains("window type:PackageWindow can't find path"));
+    EXPECT_TRUE(host.GetEngine().FindByPath("MainMgr/WindowMgr/layer1/PackageWindow"));
     EXPECT_EQ(Scene(), "Home");
 }
 
