@@ -122,19 +122,20 @@ REGISTER_TEMPLATE(MapPointGenerator::kBlackPointPath, true, [](GameObject& root)
 void BuildMapPointGeneratorScene() {
     GameObject* canvas = devtools::BuildDevCanvas("地图点生成器");
     auto* gen = canvas->AddComponent<MapPointGenerator>();
-    GameObject* map = UiFactory::Node(canvas, "chapterMapContainer", {0, 20}, {600, 1000});
+    GameObject* map = UiFactory::Node(canvas, "chapterMapContainer", {0, 10}, {600, 980});
     UiFactory::AddPanel(map, {0.62f, 0.78f, 0.5f, 1});
-    GameObject* road = UiFactory::Node(map, "roadImg", {0, 0}, {640, 1060});
-    UiFactory::AddImage(road, "", {0.85f, 0.72f, 0.5f, 0.35f});
-    GameObject* points = UiFactory::Node(map, "container", {0, 0}, {640, 1060});
-    const platform::Vec2 road_points[] = {{-220, -460}, {0, -430}, {220, -360}, {180, -200}, {-60, -150}, {-240, -40},
-                                          {-180, 120},  {60, 160},  {230, 260},  {160, 400},  {-80, 430}, {-230, 480}};
-    int i = 0;
-    for (auto pt : road_points) {
-        GameObject* dot = UiFactory::Node(points, "p" + std::to_string(i++), pt, {26, 26});
+    GameObject* road = UiFactory::Node(map, "roadImg", {0, 0}, {660, 1040});
+    UiFactory::AddImage(road, "", {0.85f, 0.72f, 0.5f, 0.25f});
+    GameObject* points = UiFactory::Node(map, "container", {0, 0}, {660, 1040});
+    // Preset points close together, as a drawn road has them: markers land within segments.
+    constexpr int kPresetPoints = 60;
+    for (int i = 0; i < kPresetPoints; ++i) {
+        const float t = static_cast<float>(i) / (kPresetPoints - 1);
+        const platform::Vec2 pt{230 * std::sin(t * 9.0f), -470 + 940 * t};
+        GameObject* dot = UiFactory::Node(points, "p" + std::to_string(i), pt, {12, 12});
         UiFactory::AddImage(dot, "", {0.85f, 0.3f, 0.2f, 1});
     }
-    GameObject* markers = UiFactory::Node(map, "blackPointContainer", {0, 0}, {640, 1060});
+    GameObject* markers = UiFactory::Node(map, "blackPointContainer", {0, 0}, {660, 1040});
     gen->container = points->GetTransform();
     gen->blackPointContainer = markers->GetTransform();
     gen->chapterMapContainer = map->GetRectTransform();
