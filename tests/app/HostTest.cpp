@@ -301,3 +301,21 @@ TEST(HostOptions, ParsesEveryOption) {
     for (auto args : std::vector<std::vector<std::string>>{{"--frames", "-1"}, {"--seconds", "x"}, {"--storage"}, {"--server"}, {"--what"}})
         EXPECT_FALSE(HostOptions::Parse(args).error.empty()) << args[0];
 }
+
+TEST(Host, SceneOpensOnlyADevelopmentSceneAndSkipsTheStartUp) {
+    RunResult help = RunGame("--help");
+    for (const char* name : {"--scene NAME", "SkillConfigEditor", "MapPointGenerator", "KeyTestHelper"})
+        EXPECT_NE(help.output.find(name), std::string::npos) << name;
+    // The game's own scenes need the start-up, so they are refused like an unknown name.
+    for (const char* name : {"NoSuchTool", "Home", "Init"}) {
+        RunResult bad = RunGame(std::string("--headless --frames 1 --scene ") + name);
+        EXPECT_EQ(bad.exitCode, 2) << name;
+        EXPECT_NE(bad.output.find(std::string("no development scene named ") + name), std::string::npos) << bad.output;
+    }
+    std::string storage = TempDir("devscene");
+    RunResult ok = RunGame("--headless --frames 5 --scene KeyTestHelper --storage " + storage);
+    EXPECT_EQ(ok.exitCode, 0) << ok.output;
+    EXPECT_NE(ok.output.find("stopped after 5 frames in scene KeyTestHelper"), std::string::npos) << ok.output;
+    EXPECT_EQ(ok.output.find("init scene started"), std::string::npos) << ok.output;
+    std::filesystem::remove_all(storage);
+}

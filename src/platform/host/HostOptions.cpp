@@ -67,6 +67,8 @@ HostOptions HostOptions::Parse(const std::vector<std::string>& args) {
             if (auto* v = needPath(i, a)) o.screenshot = *v;
         } else if (a == "--script") {
             if (auto* v = needPath(i, a)) o.script = *v;
+        } else if (a == "--scene") {
+            if (auto* v = need(i, a)) o.scene = *v;
         } else if (a == "--font") {
             if (auto* v = needPath(i, a)) o.font = *v;
         } else {
@@ -87,6 +89,7 @@ std::string HostOptions::Usage(const std::string& program) {
            "  --font FILE       the UI font (default: " +
            std::string(Fonts::kDefaultPath) +
            ")\n"
+           "  --scene NAME      open a development scene instead of the game (names below)\n"
            "  --storage DIR     the per-application storage folder\n"
            "                    (default: $XDG_DATA_HOME/<name> or ~/.local/share/<name>)\n"
            "  --assets DIR      the assets folder (default: beside the program or in the source tree)\n"

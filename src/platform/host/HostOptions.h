@@ -17,6 +17,7 @@ struct HostOptions {
     std::string screenshot;  // a PNG of the last frame, written as the host stops
     std::string script;      // timed actions to run (ScriptDriver)
     std::string font;        // the UI font file; empty: the default CJK font
+    std::string scene;       // a development scene to open instead of the game; the application checks the name
     std::string error;       // set when the command line cannot be used
 
     static HostOptions Parse(const std::vector<std::string>& args);
