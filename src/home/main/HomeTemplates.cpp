@@ -192,7 +192,7 @@ void BuildHomeUi(GameObject& root) {
         role->SetActive(false);
     }
     main->bottomBtnPageGameObj[MainPageBottomPageIndex::EQ_PAGE] = EqPage::Build(&root);
-    BuildStandInTab<ShopPageContainer>(&root, main, MainPageBottomPageIndex::SHOP_PAGE, "ShopPageContainer", "商店");
+    main->bottomBtnPageGameObj[MainPageBottomPageIndex::SHOP_PAGE] = ShopPageContainer::Build(&root);
 
     // Built active, so that it is created with the scene and its instance is there for the
     // home page; it hides itself then.
