@@ -1,4 +1,4 @@
-"""The shop page: its backdrop, the cat's board with the cat, its speech bubble, the flashing
+"""The shop page: the cat's board with the cat, its speech bubble, the flashing
 star and the diamond pile, the selections' board and cell, the discount tag and the bought tick
 (assets/Texture/shop/).
 """
@@ -31,25 +31,6 @@ def framed(w, h, top, bottom, radius=22):
     ctx.set_line_width(2)
     ctx.stroke()
     return s, ctx
-
-
-def page_bg(w, h):
-    """A warm shop interior: wall gradient with faint diamond tiles."""
-    s, ctx = style.surface(w, h)
-    grad = cairo.LinearGradient(0, 0, 0, h)
-    grad.add_color_stop_rgba(0, *rgb("#3b2a4a"))
-    grad.add_color_stop_rgba(1, *rgb("#1d1526"))
-    ctx.rectangle(0, 0, w, h)
-    ctx.set_source(grad)
-    ctx.fill()
-    step = 75
-    for j in range(0, int(h / step) + 2):
-        for i in range(0, int(w / step) + 2):
-            x, y = i * step + (step / 2 if j % 2 else 0), j * step
-            polygon(ctx, [(x, y - 14), (x + 10, y), (x, y + 14), (x - 10, y)])
-            ctx.set_source_rgba(1, 0.85, 0.55, 0.05)
-            ctx.fill()
-    return s
 
 
 def cat_bg(w, h):
@@ -210,7 +191,6 @@ def tick(d):
 
 def build(assets):
     folder = os.path.join(assets, "Texture", "shop")
-    style.save(page_bg(750, 1334), os.path.join(folder, "page_bg.png"))
     style.save(cat_bg(710, 240), os.path.join(folder, "cat_bg.png"))
     style.save(cat(220), os.path.join(folder, "cat.png"))
     style.save(bubble(400, 116), os.path.join(folder, "cat_bubble.png"))

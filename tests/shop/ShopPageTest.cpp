@@ -1,8 +1,12 @@
 // The shop tab, pressed from the home page's bottom bar: a new page per show, the cat's four
 // looks and its gifts, the daily selections' refresh button, countdown, buying.
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +32,7 @@
 #include "home/main/ShopSelectionModule.h"
 #include "platform/bridge/RecordingJavaBridge.h"
 #include "platform/core/WallClock.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
 
 namespace game::test {
@@ -431,6 +436,31 @@ TEST_F(Shop, BuyingWithoutTheMoneyOnlyToasts) {
     EXPECT_FALSE(cell->TickImg->ActiveSelf());
     EXPECT_EQ(cell->canvasGroup->alpha, 1.0f);
     EXPECT_FALSE(Live<ShopPageOpenGoldChestCongratulationPage>(kItemsPage));
+}
+
+// The picture of the shop for docs/shop.png, written where SHOP_PICTURE says, else to a
+// temporary file that is checked and removed: the cat's advert offer and one cell bought.
+TEST_F(Shop, ThePicture) {
+    SetCat(false, 2, 0);
+    SetOwned(ItemIdEnum::Diamond, 100000);
+    SetOwned(ItemIdEnum::Coin, 10000000);
+    ASSERT_TRUE(OpenShop());
+    ShopSvr::instance().GetShopSelectionGoodDatas()[0]->state = ShopGoodsState::HasBuy;
+    ASSERT_TRUE(ReopenShop());
+    host.Step(20);
+    auto rs = platform::RenderSystem::CreateOffscreen();
+    if (!rs) GTEST_SKIP() << "no software renderer";
+    const char* env = std::getenv("SHOP_PICTURE");
+    const std::string file = env && *env ? std::string(env)
+                                         : (std::filesystem::temp_directory_path() / ("shop-" + std::to_string(::getpid()) + ".png")).string();
+    ASSERT_TRUE(rs->SaveScreenshot(host.GetEngine(), file));
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(platform::LoadPngPixels(file, px, w, h));
+    EXPECT_EQ(w, 750);
+    EXPECT_EQ(h, 1334);
+    EXPECT_GT(std::set<uint32_t>(px.begin(), px.end()).size(), 50u);
+    if (!env || !*env) std::filesystem::remove(file);
 }
 
 TEST(ShopSelectionItemText, TheDiscountIsItsShortestDecimal) {

@@ -34,7 +34,7 @@ T* Place(GameObject& root, const char* path, const std::string& name, float y) {
 void BuildShopPage(GameObject& root) {
     root.GetRectTransform()->Stretch();
     root.SetName("ShopPage");
-    platform::UiFactory::AddImage(platform::UiFactory::FullScreen(&root, "bg"), "Texture/shop/page_bg")->raycastTarget = false;
+    platform::UiFactory::AddImage(platform::UiFactory::FullScreen(&root, "bg"), "", {0.2f, 0.14f, 0.25f, 1})->raycastTarget = false;
     auto* page = root.AddComponent<ShopPage>();
     page->catModule = Place<ShopCatModule>(root, ShopCatModule::kTemplatePath, "catModule", 378);
     page->eqChestModule = Place<ShopEqChestModule>(root, ShopEqChestModule::kTemplatePath, "eqChestModule", 38);
