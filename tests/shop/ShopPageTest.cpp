@@ -438,6 +438,22 @@ TEST_F(Shop, BuyingWithoutTheMoneyOnlyToasts) {
     EXPECT_FALSE(Live<ShopPageOpenGoldChestCongratulationPage>(kItemsPage));
 }
 
+// Goods with nothing to sell (enhance stones right after an offline collection) are refused by
+// the service; the player has the money, so no shortage is claimed.
+TEST_F(Shop, GoodsWithNothingToSellAreNotSoldAndNoShortageIsClaimed) {
+    SetOwned(ItemIdEnum::Diamond, 100000);
+    SetOwned(ItemIdEnum::Coin, 10000000);
+    ASSERT_TRUE(OpenShop());
+    auto* cell = Find(kSel + "selectionItem1")->GetComponent<ShopSelectionItem>();
+    cell->selectionData->goodsItemData.num = 0;
+    const int priceId = cell->selectionData->curMoneyItemData.itemId, money = Owned(priceId);
+    ASSERT_TRUE(host.Click(kSel + "selectionItem1/canvasGroup/buyBtn"));
+    EXPECT_EQ(Owned(priceId), money);
+    EXPECT_EQ(cell->selectionData->state, ShopGoodsState::NotBuy);
+    EXPECT_FALSE(Toasted(ItemIdEnum::GetItemName(priceId) + "不足"));
+    EXPECT_FALSE(Live<ShopPageOpenGoldChestCongratulationPage>(kItemsPage));
+}
+
 // The picture of the shop for docs/shop.png, written where SHOP_PICTURE says, else to a
 // temporary file that is checked and removed: the cat's advert offer and one cell bought.
 TEST_F(Shop, ThePicture) {

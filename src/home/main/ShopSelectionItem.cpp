@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/svr/ItemSvr.h"
 #include "data/svr/ShopSvr.h"
 #include "foundation/AudioEnums.h"
 #include "foundation/DebugLogUtil.h"
@@ -78,7 +79,13 @@ void ShopSelectionItem::UpdateData(std::shared_ptr<ShopSelectionData> data) {
 void ShopSelectionItem::OnBuyBtnClick() {
     if (!selectionData) return;
     if (!ShopSvr::instance().BuyEveryDaySelection(selectionData)) {
-        if (WindowMgr::instance) WindowMgr::instance->ShowToast(ItemIdEnum::GetItemName(selectionData->curMoneyItemData.itemId) + "不足", 1);
+        // The service also refuses goods with nothing to sell: no shortage to claim then.
+        const ItemData& price = selectionData->curMoneyItemData;
+        if (ItemSvr::instance().GetOwnItemNumById(price.itemId) >= price.num) {
+            DebugLogUtil::LogWarning("ShopSelectionItem: selection " + std::to_string(selectionData->index) + " not sold");
+            return;
+        }
+        if (WindowMgr::instance) WindowMgr::instance->ShowToast(ItemIdEnum::GetItemName(price.itemId) + "不足", 1);
         return;
     }
     if (AudioMgr::instance) AudioMgr::instance->PlayEffectSound(EffectSoundEnum::ShopBuySelection, 1);
