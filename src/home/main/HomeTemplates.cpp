@@ -109,7 +109,7 @@ void BuildMainTab(GameObject* page, MainPage* main) {
     main->startBtn = start;
 }
 
-// A tab page that is not built yet: its title on a panel between the two bars.
+// A tab page: its title on a panel between the two bars.
 GameObject* StandInPage(GameObject* root, const std::string& name, const std::string& title) {
     GameObject* page = UiFactory::Node(root, name, {0, -20}, {750, 1000});
     UiFactory::AddPanel(UiFactory::Node(page, "panel", {0, 0}, {700, 960}), {0.96f, 0.9f, 0.76f, 1});
@@ -127,15 +127,6 @@ void BuildActivityPage(GameObject* root, MainPage* main) {
                                                        {0.6f, 0.85f, 0.5f, 1});
     activity->gameToast = platform::Resources::LoadTemplate(WindowPathConfig::TOAST);
     main->bottomBtnPageGameObj[MainPageBottomPageIndex::ACTIVITY_PAGE] = page;
-    page->SetActive(false);
-}
-
-template <class Page>
-void BuildStandInTab(GameObject* root, MainPage* main, int index, const std::string& name, const std::string& title) {
-    GameObject* page = StandInPage(root, name, title);
-    page->AddComponent<Page>();
-    Label(page, "hint", "敬请期待", {0, 0}, {500, 60}, 34, {0.5f, 0.42f, 0.35f, 1});
-    main->bottomBtnPageGameObj[index] = page;
     page->SetActive(false);
 }
 
@@ -192,7 +183,7 @@ void BuildHomeUi(GameObject& root) {
         role->SetActive(false);
     }
     main->bottomBtnPageGameObj[MainPageBottomPageIndex::EQ_PAGE] = EqPage::Build(&root);
-    BuildStandInTab<ShopPageContainer>(&root, main, MainPageBottomPageIndex::SHOP_PAGE, "ShopPageContainer", "商店");
+    main->bottomBtnPageGameObj[MainPageBottomPageIndex::SHOP_PAGE] = ShopPageContainer::Build(&root);
 
     // Built active, so that it is created with the scene and its instance is there for the
     // home page; it hides itself then.
