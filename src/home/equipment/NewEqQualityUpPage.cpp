@@ -237,6 +237,7 @@ void NewEqQualityUpPage::RemoveAllCenterSelecting() {
     for (auto& entry : eqDataForMaterial) entry = nullptr;
     ruleConfig = nullptr;
     curSelectingEq = nullptr;
+    boardSelectList.clear();
     SetShown(tips, true);
     SetShown(confirmBtn.Get(), false);
     if (auto* board = eqDisplayBoardForQualityUpPage.Get()) board->ResumeAllEqUiItem();

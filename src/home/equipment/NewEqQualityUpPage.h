@@ -68,7 +68,7 @@ public:
     platform::Ref<platform::GameObject> uiTips;
 
     // For the board's own tests, which run it without the page's scene: every piece the board
-    // offered, and a switch that refuses them all.
+    // offered since the picks were last cleared, and a switch that refuses them all.
     bool acceptBoardSelect = true;
     std::vector<std::shared_ptr<EqData>> boardSelectList;
 
