@@ -174,16 +174,6 @@ void BuildEnhancePage(GameObject* root, EqPage* eqPage) {
     }
 }
 
-void BuildQualityUpStandIn(GameObject* root, EqPage* eqPage) {
-    GameObject* page = UiFactory::FullScreen(root, "NewEqQualityUpPage");
-    GameObject* panel = UiFactory::Node(page, "panel", {0, -40}, {720, 900});
-    UiFactory::AddPanel(panel, kPaper);
-    Label(panel, "title", "升阶", {0, 380}, {400, 70}, 44, kInk);
-    Label(panel, "hint", "敬请期待", {0, 0}, {500, 60}, 34, {0.5f, 0.42f, 0.35f, 1});
-    eqPage->eqQualityUpPage = page->AddComponent<NewEqQualityUpPage>();
-    page->SetActive(false);
-}
-
 void BuildEqPage(GameObject& root) {
     auto* rt = root.GetRectTransform();
     rt->SetSizeDelta({750, kPageHeight});
@@ -203,7 +193,7 @@ void BuildEqPage(GameObject& root) {
     eqPage->ResovleBtn = UiFactory::MakeButton(root.GetTransform(), "ResovleBtn", "分解", {308, 465}, {130, 66}, "", {0.93f, 0.55f, 0.35f, 1});
 
     BuildEnhancePage(&root, eqPage);
-    BuildQualityUpStandIn(&root, eqPage);
+    eqPage->eqQualityUpPage = NewEqQualityUpPage::Build(&root);
 }
 
 REGISTER_TEMPLATE(EqPage::kPrefabPath, true, BuildEqPage);
