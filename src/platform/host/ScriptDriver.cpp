@@ -67,6 +67,7 @@ std::optional<ScriptDriver> ScriptDriver::Parse(std::string_view text, std::stri
         if (first == "maybe") {
             a.maybe = true;
             first = Word(line);
+            if (first != "wait") return fail("'maybe' comes before 'wait', or after 'at SECONDS'");
         }
         if (first == "wait") {
             std::vector<std::string_view> words;
@@ -145,6 +146,10 @@ void ScriptDriver::Fail(const ScriptAction& a, const std::string& why, const std
 }
 
 void ScriptDriver::Tick(double now, const std::function<void(const std::string&)>& screenshot) {
+    if (!started_) {
+        started_ = true;
+        blockStart_ = now;
+    }
     while (!Done()) {
         const ScriptAction& a = actions_[next_];
         if (a.verb == "wait") {

@@ -10,7 +10,7 @@
 //   at 6.0 quit                                          stop the host
 //   maybe wait PATH 12 / at 9 maybe click PATH           the same, for a node that may never come
 // Times are seconds of unscaled game time (frames times the step, so a fast headless run keeps
-// the game's pace), counted from the start or from the end of the last wait; the timed lines
+// the game's pace), counted from the start (the first Tick) or from the end of the last wait; the timed lines
 // between two waits run in the order of their times. A wait gives up after its SECONDS
 // (default 30). A wait that gives up, or a press (click, down, up) or drag that does not reach
 // its node, ends the script as failed: the host then stops with a non-zero exit, the message
@@ -68,7 +68,8 @@ private:
     std::string name_;
     std::string failure_;
     size_t next_ = 0;
-    double blockStart_ = 0;  // when the last wait ended
+    bool started_ = false;
+    double blockStart_ = 0;  // the first Tick, then the end of the last wait
     bool waiting_ = false;
     double waitStart_ = 0;
 };

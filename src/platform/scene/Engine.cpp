@@ -390,7 +390,8 @@ GameObject* FindAmong(const std::vector<GameObject*>& siblings, std::string_view
     const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     int seen = 0;
     for (GameObject* g : siblings) {
-        if (g->Name() != name || (liveOnly && !Live(g))) continue;
+        // An index always counts active copies: the k-th of all would be some other row.
+        if (g->Name() != name || ((liveOnly || index >= 0) && !Live(g))) continue;
         if (index >= 0 && seen++ != index) continue;
         if (rest.find_first_not_of('/') == std::string_view::npos) return g;
         std::vector<GameObject*> children;

@@ -82,7 +82,7 @@ public:
     // The same for presses: the first path whose objects are all active (and not being
     // destroyed), else the first one at all, so a caller can say why it does not answer.
     // "name[k]" picks the k-th (from 0) active sibling of that name, so the copies of a row or
-    // cell can be told apart; when none is active it counts them all.
+    // cell can be told apart.
     GameObject* FindActiveByPath(std::string_view path) const;
     // Every root of the active scene, then the persistent ones.
     std::vector<GameObject*> AllRoots() const;
