@@ -4,6 +4,7 @@
 #include <chrono>
 #include <random>
 
+#include "platform/core/Random.h"
 #include "platform/core/WallClock.h"
 
 namespace game {
@@ -11,6 +12,7 @@ namespace game {
 namespace {
 std::array<uint8_t, 16> RandomBytes() {
     std::array<uint8_t, 16> bytes{};
+    if (platform::Random::PinnedIdentifierBytes(bytes.data(), bytes.size())) return bytes;  // --seed
     try {
         std::random_device rd;
         for (size_t i = 0; i < bytes.size(); i += 4) {

@@ -183,7 +183,7 @@ TEST(Host, ANewGameOpensOnThePrologueAndATapFromEightAndAHalfSecondsLeadsHome) {
         // The home scene starts at about 1.7 s, and with it the prologue.
         std::ofstream out(script);
         out << "at 6 " << plotTap << "\n"
-            << "at 6.5 click HomeUi/bottomBar/bottomBtn0\n"
+            << "at 6.5 maybe click HomeUi/bottomBar/bottomBtn0\n"
             << "at 12 " << plotTap << "\n"
             << "at 14 click HomeUi/bottomBar/bottomBtn0\n"
             << "at 14.5 screenshot " << dir << "/home.png\n"
@@ -192,11 +192,11 @@ TEST(Host, ANewGameOpensOnThePrologueAndATapFromEightAndAHalfSecondsLeadsHome) {
     RunResult r = RunGame("--headless --seconds 20 --storage " + dir + "/s --script " + script);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     auto at = [&r](const std::string& line) { return r.output.find(line); };
-    const size_t opened = at("prologue opened"), late = at("script: at 12.000000"), closed = at("prologue closed"),
+    const size_t opened = at("prologue opened"), late = at(": at 12 click"), closed = at("prologue closed"),
                  tutorial = at("home: tutorial of 1-1 asked to start");
     ASSERT_NE(opened, std::string::npos) << r.output;
-    EXPECT_LT(opened, at("script: at 6.000000")) << "open before the first tap";
-    EXPECT_NE(at("click HomeUi/bottomBar/bottomBtn0: covered by MainMgr/WindowMgr/layer1/PlotWindow"), std::string::npos)
+    EXPECT_LT(opened, at(": at 6 click")) << "open before the first tap";
+    EXPECT_NE(at("HomeUi/bottomBar/bottomBtn0 covered by MainMgr/WindowMgr/layer1/PlotWindow"), std::string::npos)
         << "the prologue covers the home page\n" << r.output;
     ASSERT_NE(closed, std::string::npos) << r.output;
     EXPECT_GT(closed, late) << "the tap at 6 s did nothing";

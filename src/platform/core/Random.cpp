@@ -22,6 +22,10 @@ uint64_t SplitMix(uint64_t& x) {
     return z ^ (z >> 31);
 }
 uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::optional<uint64_t>& IdStream() {
+    static std::optional<uint64_t> x;
+    return x;
+}
 struct AutoSeed {
     AutoSeed() { Random::Seed(0x5EEDull); }
 } g_autoSeed;
@@ -69,6 +73,21 @@ float Random::Range(float a, float b) {
     // Rounding can step past the bound by one ulp; keep the draw inside [a, b].
     if (a <= b) return v < a ? a : (v > b ? b : v);
     return v > a ? a : (v < b ? b : v);
+}
+
+void Random::PinIdentifierBytes(std::optional<uint64_t> seed) {
+    // Apart from the game's seed of the same number.
+    IdStream() = seed ? std::optional<uint64_t>(*seed ^ 0x1D5EED1D5EEDull) : std::nullopt;
+}
+
+bool Random::PinnedIdentifierBytes(uint8_t* out, size_t n) {
+    auto& x = IdStream();
+    if (!x) return false;
+    for (size_t i = 0; i < n; i += 8) {
+        const uint64_t v = SplitMix(*x);
+        for (size_t k = 0; k < 8 && i + k < n; ++k) out[i + k] = static_cast<uint8_t>(v >> (8 * k));
+    }
+    return true;
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 // Tests replace "now" with a fixed or scripted value through WallClockOverride.
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 namespace platform {
 
@@ -21,6 +23,11 @@ public:
     static int64_t LocalTicks();
     // Ticks from 0001-01-01 to 1970-01-01.
     static constexpr int64_t kUnixEpochTicks = 621355968000000000LL;
+
+    // "2027-01-05T08:30:00Z" as UTC unix milliseconds: a date, optionally "T" and hh:mm[:ss[.fff]],
+    // optionally "Z" or an offset "+08:00" (no suffix reads as UTC). Null for anything else,
+    // also for a day the calendar does not have.
+    static std::optional<int64_t> ParseIsoUtcMillis(std::string_view text);
 
     // An empty function restores the system clock.
     static void SetNow(NowFn now);

@@ -14,6 +14,8 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/HostSettings.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/WallClock.h"
 #include "platform/host/HostLoop.h"
 #include "platform/host/ScriptDriver.h"
 #include "platform/render/Fonts.h"
@@ -72,7 +74,21 @@ int RunHost(const HostOptions& options, const HostConfig& config, const std::str
     }
     Fonts::SetPath(options.font);
 
+    if (options.seed) {
+        Random::Seed(*options.seed);
+        Random::PinIdentifierBytes(*options.seed);
+    }
+
+    // The wall clock walks with the frames' unscaled time, so cooldowns, offline time and daily
+    // resets come as in real play however fast the frames run. It outlives the engine, whose
+    // last destruction hooks may still read it.
+    std::optional<WallClockOverride> clock;
     Engine engine;
+    if (options.clockMillis) {
+        const int64_t start = *options.clockMillis;
+        Engine* e = &engine;
+        clock.emplace([start, e] { return start + static_cast<int64_t>(std::floor(e->GetClock().unscaledTime * 1000.0)); });
+    }
     Log::Info(std::string("host: ") + (options.headless ? "headless" : "window") + ", storage " + storage + ", assets " +
               AppPaths::AssetsRoot());
     if (!engine.LoadSceneNow(config.firstScene)) return 1;

@@ -30,14 +30,17 @@ void Stopped(Engine& engine, long long frames, const char* how) {
               (engine.ActiveScene() ? engine.ActiveScene()->Name() : std::string("?")) + " (" + how + ")");
 }
 
+// The driver has logged why (the log goes to the error stream).
+bool ScriptFailed(const ScriptDriver* script) { return script && script->Failed(); }
+
 }  // namespace
 
 int RunHeadlessLoop(Engine& engine, const HostOptions& o, const std::atomic<bool>& stop, ScriptDriver* script) {
-    constexpr float kStep = 1.0f / 60.0f;
+    const float step = static_cast<float>(o.HeadlessStep());
     long long limit = -1;  // no limit: run until interrupted
     if (o.frames) limit = *o.frames;
     if (o.seconds) {
-        long long bySeconds = static_cast<long long>(std::ceil(*o.seconds * 60.0 - 1e-9));
+        long long bySeconds = static_cast<long long>(std::ceil(*o.seconds / o.HeadlessStep() - 1e-9));
         limit = limit < 0 ? bySeconds : std::min(limit, bySeconds);
     }
     Fonts::Init();  // the same text metrics as in a window
@@ -50,16 +53,20 @@ int RunHeadlessLoop(Engine& engine, const HostOptions& o, const std::atomic<bool
     const char* how = "frame limit";
     for (; limit < 0 || i < limit; ++i) {
         if (script) script->Tick(Time::UnscaledTime(), shoot);
+        if (ScriptFailed(script)) {
+            how = "script failed";
+            break;
+        }
         if (stop || HostHooks::QuitRequested()) {
             how = stop ? "signal" : "quit requested";
             break;
         }
-        engine.Step(kStep);
+        engine.Step(step);
     }
     if (!o.screenshot.empty()) shoot(o.screenshot);
     HostHooks::RunOnQuit();
     Stopped(engine, i, how);
-    return 0;
+    return ScriptFailed(script) ? kScriptFailedExit : 0;
 }
 
 namespace {
@@ -158,9 +165,16 @@ int RunWindowLoop(Engine& engine, const HostOptions& o, const std::atomic<bool>&
                 break;
             }
             if (script) script->Tick(Time::UnscaledTime(), shoot);
+            if (ScriptFailed(script)) {
+                how = "script failed";
+                code = kScriptFailedExit;
+                break;
+            }
             float dt = std::min(0.1f, std::chrono::duration<float>(frameStart - last).count());
             last = frameStart;
-            engine.Step(frames == 0 ? 1.0f / 60.0f : dt);
+            // A fixed step makes a window's run follow the same frames as a headless one.
+            if (o.fixedStep) dt = static_cast<float>(*o.fixedStep);
+            engine.Step(frames == 0 && !o.fixedStep ? 1.0f / 60.0f : dt);
             ++frames;
             int fps = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : 60;
             auto due = frameStart + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/core/WallClock.h"
 #include "platform/render/Fonts.h"
 
 namespace platform {
@@ -69,6 +70,24 @@ HostOptions HostOptions::Parse(const std::vector<std::string>& args) {
             if (auto* v = needPath(i, a)) o.script = *v;
         } else if (a == "--scene") {
             if (auto* v = need(i, a)) o.scene = *v;
+        } else if (a == "--seed") {
+            if (auto* v = need(i, a)) {
+                uint64_t n = 0;
+                if (!ParseNumber(*v, n)) o.error = "--seed takes a whole number from 0 to 18446744073709551615";
+                else o.seed = n;
+            }
+        } else if (a == "--clock") {
+            if (auto* v = need(i, a)) {
+                o.clockMillis = WallClock::ParseIsoUtcMillis(*v);
+                if (!o.clockMillis) o.error = "--clock takes a UTC time in ISO 8601, such as 2027-01-05T08:30:00Z, not '" + *v + "'";
+            }
+        } else if (a == "--fixed-step") {
+            if (auto* v = need(i, a)) {
+                double s = 0;
+                if (!ParseNumber(*v, s) || !std::isfinite(s) || !(s > 0) || s > kMaxStep)
+                    o.error = "--fixed-step takes the seconds of one frame, more than 0 and at most 1";
+                else o.fixedStep = s;
+            }
         } else if (a == "--font") {
             if (auto* v = needPath(i, a)) o.font = *v;
         } else {
@@ -81,11 +100,18 @@ HostOptions HostOptions::Parse(const std::vector<std::string>& args) {
 std::string HostOptions::Usage(const std::string& program) {
     return "usage: " + program +
            " [options]\n"
-           "  --headless        run without a window at a fixed step of 1/60 s\n"
+           "  --headless        run without a window at a fixed step (1/60 s, or --fixed-step)\n"
            "  --frames N        stop after N frames\n"
            "  --seconds S       stop after S seconds (of game frames with --headless, of real time in a window)\n"
            "  --screenshot FILE write a PNG of the last frame when stopping (with or without a window)\n"
-           "  --script FILE     run timed actions: 'at 2.0 click Canvas/okBtn', 'at 4.5 screenshot out.png'\n"
+           "  --script FILE     run scripted actions in file order: 'wait Canvas/okBtn', 'at 0.5 click Canvas/okBtn',\n"
+           "                    'at 4.5 screenshot out.png'; a wait that times out or a press that misses its node\n"
+           "                    stops the run with exit code 3 and a picture <script>-failed.png\n"
+           "  --seed N          seed every random source (the game's draws and new ids)\n"
+           "  --clock START     the wall clock starts at START (ISO 8601 UTC, 2027-01-05T08:30:00Z) and\n"
+           "                    advances with unscaled game time\n"
+           "  --fixed-step S    seconds of game time a frame (headless: 1/60 unless given; in a window:\n"
+           "                    fixed steps instead of the measured frame time)\n"
            "  --font FILE       the UI font (default: " +
            std::string(Fonts::kDefaultPath) +
            ")\n"

@@ -1,5 +1,6 @@
 #pragma once
 // The host's command line: settings of the host, not of the game.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +19,15 @@ struct HostOptions {
     std::string script;      // timed actions to run (ScriptDriver)
     std::string font;        // the UI font file; empty: the default CJK font
     std::string scene;       // a development scene to open instead of the game; the application checks the name
+    std::optional<uint64_t> seed;        // every random source (--seed)
+    std::optional<int64_t> clockMillis;  // the wall clock's start, UTC unix ms (--clock)
+    std::optional<double> fixedStep;     // seconds a frame; headless runs default to 1/60
     std::string error;       // set when the command line cannot be used
+
+    static constexpr double kDefaultStep = 1.0 / 60.0;
+    static constexpr double kMaxStep = 1.0;
+    // The step of a headless frame.
+    double HeadlessStep() const { return fixedStep.value_or(kDefaultStep); }
 
     static HostOptions Parse(const std::vector<std::string>& args);
     static std::string Usage(const std::string& program);

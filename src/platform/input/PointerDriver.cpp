@@ -7,6 +7,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiSystem.h"
@@ -43,8 +44,46 @@ void PointerDriver::ClickAt(Vec2 screen) {
     in.QueuePointer(PointerAction::Up, screen);
 }
 
+GameObject* PointerDriver::Find(std::string_view path) { return Engine::Current().FindActiveByPath(path); }
+
+namespace {
+// Tests press world objects whose centre lies beyond the screen's edge; scripts, like fingers,
+// do not.
+bool Check(GameObject* go, Vec2& at, std::string& why, bool withinScreen) {
+    if (!go) {
+        why = "no such object";
+        return false;
+    }
+    if (!go->ActiveInHierarchy()) {
+        why = "the object is inactive";
+        return false;
+    }
+    if (!PointerDriver::ScreenPointOf(go, at)) {
+        why = "not on screen";
+        return false;
+    }
+    if (withinScreen && (at.x < 0 || at.y < 0 || at.x > static_cast<float>(Screen::Width()) || at.y > static_cast<float>(Screen::Height()))) {
+        why = "not on screen (its centre is outside it)";
+        return false;
+    }
+    GameObject* hit = EventSystem::Current().Raycast(at);
+    bool reaches = hit && (hit == go || hit->GetTransform()->IsChildOf(go->GetTransform()));
+    // Presses the UI does not take go to the topmost collider there (OnMouseDown).
+    if (!hit)
+        if (Camera* cam = Camera::Main()) {
+            Vec3 w = cam->ScreenToWorldPoint(at);
+            Collider2D* col = Physics2D::OverlapPoint({w.x, w.y}, static_cast<int>(cam->CullingMask()));
+            reaches = col && col->GetTransform()->IsChildOf(go->GetTransform());
+        }
+    if (!reaches) why = "covered by " + (hit ? hit->Path() : std::string("nothing that takes rays"));
+    return reaches;
+}
+}  // namespace
+
+bool PointerDriver::Reaches(GameObject* go, Vec2& at, std::string& why) { return Check(go, at, why, true); }
+
 bool PointerDriver::Click(std::string_view path) {
-    GameObject* go = Engine::Current().FindByPath(path);
+    GameObject* go = Find(path);
     if (!go) {
         Log::Warning("click " + std::string(path) + ": no such object");
         return false;
@@ -53,26 +92,12 @@ bool PointerDriver::Click(std::string_view path) {
 }
 
 bool PointerDriver::Click(GameObject* go) {
-    if (!go->ActiveInHierarchy()) {
-        Log::Warning("click " + go->Path() + ": the object is inactive");
-        return false;
-    }
     Vec2 p;
-    if (!ScreenPointOf(go, p)) {
-        Log::Warning("click " + go->Path() + ": not on screen");
-        return false;
-    }
-    GameObject* hit = EventSystem::Current().Raycast(p);
-    bool reaches = hit && (hit == go || hit->GetTransform()->IsChildOf(go->GetTransform()));
-    // Presses the UI does not take go to the topmost collider there (OnMouseDown).
-    if (!hit)
-        if (Camera* cam = Camera::Main()) {
-            Vec3 w = cam->ScreenToWorldPoint(p);
-            Collider2D* col = Physics2D::OverlapPoint({w.x, w.y}, static_cast<int>(cam->CullingMask()));
-            reaches = col && col->GetTransform()->IsChildOf(go->GetTransform());
-        }
-    ClickAt(p);
-    if (!reaches) Log::Warning("click " + go->Path() + ": covered by " + (hit ? hit->Path() : std::string("nothing that takes rays")));
+    std::string why;
+    const bool reaches = Check(go, p, why, false);
+    // A node that is there but covered still gets the press a finger would give: on what lies above.
+    if (reaches || why.rfind("covered by", 0) == 0) ClickAt(p);
+    if (!reaches) Log::Warning("click " + (go ? go->Path() : std::string("(null)")) + ": " + why);
     return reaches;
 }
 
@@ -81,19 +106,15 @@ Vec2 lastPress;  // where the held press went down
 }  // namespace
 
 bool PointerDriver::Press(std::string_view path) {
-    GameObject* go = Engine::Current().FindByPath(path);
-    if (!go || !go->ActiveInHierarchy()) {
-        Log::Warning("press " + std::string(path) + (go ? ": the object is inactive" : ": no such object"));
-        return false;
-    }
+    GameObject* go = Find(path);
     Vec2 p;
-    if (!ScreenPointOf(go, p)) {
-        Log::Warning("press " + go->Path() + ": not on screen");
+    std::string why;
+    const bool reaches = Check(go, p, why, false);
+    if (!go || !(reaches || why.rfind("covered by", 0) == 0)) {
+        Log::Warning("press " + (go ? go->Path() : std::string(path)) + ": " + why);
         return false;
     }
-    GameObject* hit = EventSystem::Current().Raycast(p);
-    const bool reaches = hit && (hit == go || hit->GetTransform()->IsChildOf(go->GetTransform()));
-    if (!reaches) Log::Warning("press " + go->Path() + ": covered by " + (hit ? hit->Path() : std::string("nothing that takes rays")));
+    if (!reaches) Log::Warning("press " + go->Path() + ": " + why);
     InputState& in = Input::State();
     in.QueuePointer(PointerAction::Move, p);
     in.QueuePointer(PointerAction::Down, p);
@@ -103,7 +124,7 @@ bool PointerDriver::Press(std::string_view path) {
 
 void PointerDriver::Release(std::string_view path) {
     Vec2 p = lastPress;
-    GameObject* go = Engine::Current().FindByPath(path);
+    GameObject* go = Find(path);
     // A node that went away meanwhile still ends the press, where it went down.
     if (!go || !go->ActiveInHierarchy() || !ScreenPointOf(go, p)) p = lastPress;
     Input::State().QueuePointer(PointerAction::Up, p);

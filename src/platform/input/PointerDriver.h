@@ -16,8 +16,15 @@ public:
     // The screen point at the centre of a UI node's rectangle (or a world object's position
     // under the main camera); false when the node has none on screen.
     static bool ScreenPointOf(GameObject* go, Vec2& out);
-    // Queues a click on the node found by its path of names (Engine::FindByPath). False, with a
-    // warning, when it is missing, inactive, or covered by another node that would take the press.
+    // The node a press at this path means: active nodes first, "name[k]" for the k-th active
+    // copy (Engine::FindActiveByPath).
+    static GameObject* Find(std::string_view path);
+    // Whether a press would reach the node: active in the hierarchy, its centre on screen and
+    // the node (or a child of it) topmost there. `at` gets the centre; `why` says what is wrong.
+    static bool Reaches(GameObject* go, Vec2& at, std::string& why);
+    // Queues a click on the node found by its path (Find). False, with a warning, when it is
+    // missing, inactive, without a point on screen, or covered by another node that would take
+    // the press.
     // A world object with a collider is reached when no UI node takes the press and its collider
     // is the topmost there (it then gets OnMouseDown).
     static bool Click(std::string_view path);

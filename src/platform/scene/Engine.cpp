@@ -1,6 +1,7 @@
 #include "platform/scene/Engine.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -362,6 +363,54 @@ GameObject* Engine::FindByPath(std::string_view path) const {
         }
     }
     return nullptr;
+}
+
+namespace {
+
+bool Live(const GameObject* g) { return g->ActiveSelf() && !g->IsDestroying(); }
+
+// "row[2]" -> {"row", 2}; a plain name -> {name, -1}.
+std::pair<std::string_view, int> SplitIndex(std::string_view seg) {
+    if (seg.size() < 4 || seg.back() != ']') return {seg, -1};
+    const size_t open = seg.rfind('[');
+    if (open == std::string_view::npos || open == 0 || open + 2 > seg.size() - 1) return {seg, -1};
+    int k = -1;
+    const char* b = seg.data() + open + 1;
+    const char* e = seg.data() + seg.size() - 1;
+    auto r = std::from_chars(b, e, k);
+    if (r.ec != std::errc{} || r.ptr != e || k < 0) return {seg, -1};
+    return {seg.substr(0, open), k};
+}
+
+// Depth first over the objects of each name, in sibling order; liveOnly skips inactive ones.
+GameObject* FindAmong(const std::vector<GameObject*>& siblings, std::string_view path, bool liveOnly) {
+    while (path.substr(0, 1) == "/") path.remove_prefix(1);
+    const size_t slash = path.find('/');
+    const auto [name, index] = SplitIndex(path.substr(0, slash));
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    int seen = 0;
+    for (GameObject* g : siblings) {
+        // An index always counts active copies: the k-th of all would be some other row.
+        if (g->Name() != name || ((liveOnly || index >= 0) && !Live(g))) continue;
+        if (index >= 0 && seen++ != index) continue;
+        if (rest.find_first_not_of('/') == std::string_view::npos) return g;
+        std::vector<GameObject*> children;
+        Transform* t = g->GetTransform();
+        children.reserve(static_cast<size_t>(t->ChildCount()));
+        for (int i = 0; i < t->ChildCount(); ++i) children.push_back(t->GetChild(i)->GetGameObject());
+        if (GameObject* found = FindAmong(children, rest, liveOnly)) return found;
+        if (index >= 0) break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* Engine::FindActiveByPath(std::string_view path) const {
+    if (path.empty()) return nullptr;
+    const std::vector<GameObject*> roots = AllRoots();
+    if (GameObject* g = FindAmong(roots, path, true)) return g;
+    return FindAmong(roots, path, false);
 }
 
 std::vector<GameObject*> Engine::AllRoots() const {

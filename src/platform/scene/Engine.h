@@ -76,8 +76,14 @@ public:
 
     Scene* ActiveScene() const { return active_.get(); }
     Scene* PersistentScene() const { return persistent_.get(); }
-    // Finds an object by a path of names from a root of either scene ("MainMgr/TimeMgr").
+    // Finds an object by a path of names from a root of either scene ("MainMgr/TimeMgr"): at
+    // each step the first object of that name, active or not.
     GameObject* FindByPath(std::string_view path) const;
+    // The same for presses: the first path whose objects are all active (and not being
+    // destroyed), else the first one at all, so a caller can say why it does not answer.
+    // "name[k]" picks the k-th (from 0) active sibling of that name, so the copies of a row or
+    // cell can be told apart.
+    GameObject* FindActiveByPath(std::string_view path) const;
     // Every root of the active scene, then the persistent ones.
     std::vector<GameObject*> AllRoots() const;
 
