@@ -1,8 +1,8 @@
 // A --script file through the driver: parsed, and when it reads, every action run against an
-// empty scene. Parsed actions come out in time order, each with its verb's argument.
+// empty scene. Parsed actions come out in time order between waits, each with its verb's
+// argument, and every wait with a time-out in range; ticks far enough apart end any script.
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -31,11 +31,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const auto& actions = script->Actions();
     for (size_t i = 0; i < actions.size(); ++i) {
-        FUZZ_CHECK(actions[i].at >= 0);
-        FUZZ_CHECK(actions[i].verb == "quit" || !actions[i].arg.empty());
-        if (i) FUZZ_CHECK(actions[i - 1].at <= actions[i].at);
+        const auto& a = actions[i];
+        FUZZ_CHECK(a.at >= 0 && a.at <= platform::ScriptDriver::kMaxAtSeconds);
+        FUZZ_CHECK(a.verb == "quit" || !a.arg.empty());
+        if (a.verb == "wait") FUZZ_CHECK(a.timeout >= 0 && a.timeout <= platform::ScriptDriver::kMaxWaitSeconds);
+        if (i && a.verb != "wait" && actions[i - 1].verb != "wait") FUZZ_CHECK(actions[i - 1].at <= a.at);
     }
-    script->Tick(std::numeric_limits<double>::max(), [](const std::string&) {});
+    // Each tick ends at least one wait or one run of timed lines.
+    double now = 0;
+    for (size_t i = 0; i <= actions.size() + 1 && !script->Done(); ++i, now += 2 * platform::ScriptDriver::kMaxAtSeconds)
+        script->Tick(now, [](const std::string&) {});
     FUZZ_CHECK(script->Done());
     host->Step();
     platform::HostHooks::ClearQuitRequest();

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -103,6 +104,13 @@ TEST(Host, UnusableOptionsAreRefusedWithAClearError) {
         {"--headless --script ''", 2, "--script needs a path"},
         {"--headless --frames 1 --storage /proc/self", 1, "cannot use the storage folder /proc/self"},
         {"--headless --frames 1 --storage " + dir + "/plain", 1, "cannot use the storage folder " + dir + "/plain"},
+        {"--headless --seed -1", 2, "--seed takes a whole number from 0 to"},
+        {"--headless --seed 1.5", 2, "--seed takes a whole number"},
+        {"--headless --clock 2027-02-30T00:00:00Z", 2, "--clock takes a UTC time in ISO 8601"},
+        {"--headless --clock now", 2, "--clock takes a UTC time in ISO 8601, such as 2027-01-05T08:30:00Z, not 'now'"},
+        {"--headless --fixed-step 0", 2, "--fixed-step takes the seconds of one frame, more than 0 and at most 1"},
+        {"--headless --fixed-step 2", 2, "--fixed-step takes the seconds of one frame"},
+        {"--headless --fixed-step nan", 2, "--fixed-step takes"},
         {"--headless --frames 1 --script /dev/zero" + storage, 2,
          "cannot read the script /dev/zero: file /dev/zero is larger than 1048576 bytes"},
     };
@@ -246,35 +254,56 @@ TEST(Host, TheDataResetQuitsAndTheNextStartIsANewGame) {
     std::filesystem::remove_all(dir);
 }
 
-// The real window under a virtual X server.
-TEST(Host, WindowOpensRendersAndQuitsUnderXvfb) {
-    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
-    std::string dir = TempDir("xvfb");
-    std::filesystem::create_directories(dir);
-    std::string display = ":" + std::to_string(90 + ::getpid() % 400);
-    std::string xvfb = "Xvfb " + display + " -screen 0 1024x1400x24 -nolisten tcp >/dev/null 2>&1 & echo $!";
-    FILE* p = popen(xvfb.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    int pid = 0;
-    if (fscanf(p, "%d", &pid) != 1) pid = 0;
-    pclose(p);
-    // Wait (by polling, not by timing) until the server takes clients.
-    bool up = false;
-    for (int i = 0; i < 50 && !up; ++i) {
-        up = std::system(("test -e /tmp/.X11-unix/X" + display.substr(1)).c_str()) == 0;
-        if (!up) std::system("sleep 0.1");
+// A virtual X server for the window tests, stopped when it goes.
+class Xvfb {
+public:
+    // False, with `why`, when it is not installed or does not start.
+    bool Start(std::string& why) {
+        if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) {
+            why = "Xvfb is not installed (scripts/setup.sh installs it)";
+            return false;
+        }
+        display = ":" + std::to_string(90 + ::getpid() % 400);
+        std::string xvfb = "Xvfb " + display + " -screen 0 1024x1400x24 -nolisten tcp >/dev/null 2>&1 & echo $!";
+        FILE* p = popen(xvfb.c_str(), "r");
+        if (!p) {
+            ADD_FAILURE() << "cannot run Xvfb";
+            why = "cannot run Xvfb";
+            return false;
+        }
+        if (fscanf(p, "%d", &pid_) != 1) pid_ = 0;
+        pclose(p);
+        // Wait (by polling, not by timing) until the server takes clients.
+        bool up = false;
+        for (int i = 0; i < 50 && !up; ++i) {
+            up = std::system(("test -e /tmp/.X11-unix/X" + display.substr(1)).c_str()) == 0;
+            if (!up) std::system("sleep 0.1");
+        }
+        if (!up) why = "Xvfb could not start on " + display;
+        return up;
     }
-    if (!up) {
-        if (pid > 0) ::kill(pid, SIGTERM);
-        GTEST_SKIP() << "Xvfb could not start on " << display;
-    }
-    std::string script = dir + "/flow.txt";
-    std::ofstream(script) << "at 1.4 screenshot " << dir << "/mid.png\n";
     // The X drivers that SDL loads and unloads leave blocks the leak checker cannot name; the
     // headless runs keep the game itself under that check.
-    RunResult r = RunGame("--seconds 3 --storage " + dir + "/s --script " + script + " --screenshot " + dir + "/last.png",
-                          "DISPLAY=" + display + " LSAN_OPTIONS=detect_leaks=0 ");
-    if (pid > 0) ::kill(pid, SIGTERM);
+    std::string Prefix() const { return "DISPLAY=" + display + " LSAN_OPTIONS=detect_leaks=0 "; }
+    ~Xvfb() {
+        if (pid_ > 0) ::kill(pid_, SIGTERM);
+    }
+    std::string display;
+
+private:
+    int pid_ = 0;
+};
+
+// The real window under a virtual X server.
+TEST(Host, WindowOpensRendersAndQuitsUnderXvfb) {
+    std::string why;
+    Xvfb x;
+    if (!x.Start(why)) GTEST_SKIP() << why;
+    std::string dir = TempDir("xvfb");
+    std::filesystem::create_directories(dir);
+    std::string script = dir + "/flow.txt";
+    std::ofstream(script) << "at 1.4 screenshot " << dir << "/mid.png\n";
+    RunResult r = RunGame("--seconds 3 --storage " + dir + "/s --script " + script + " --screenshot " + dir + "/last.png", x.Prefix());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("host: window"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("(time limit)"), std::string::npos) << "stopped cleanly at its limit\n" << r.output;
@@ -283,6 +312,119 @@ TEST(Host, WindowOpensRendersAndQuitsUnderXvfb) {
     EXPECT_NEAR(mid.height, mid.width * 1334.0 / 750, 2) << "portrait, the design shape";
     EXPECT_GT(mid.colours, 1u) << "a drawn frame: the cover over the scene";
     EXPECT_GT(last.colours, 0u);
+    std::filesystem::remove_all(dir);
+}
+
+std::string ReadText(const std::string& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+const std::string kPlayScript = std::string(GAME_SOURCE_ASSETS_DIR) + "/../scripts/play/stage-1-1.txt";
+// The options that make a run repeat itself.
+const std::string kReproducible = " --seed 1 --clock 2027-01-05T08:00:00Z ";
+
+// The play script on the real executable: a new game from its first screen into stage 1-1, won
+// by the hero alone, and home again; its three pictures land in the folder it runs in.
+TEST(Host, ThePlayScriptWinsStageOneOneOfANewGameAndComesHome) {
+    std::string dir = TempDir("play");
+    std::filesystem::create_directories(dir);
+    RunResult r = RunGame("--headless --seconds 400" + kReproducible + "--storage " + dir + "/s --script " + kPlayScript, "cd " + dir + " && ");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("(quit requested)"), std::string::npos) << "it ends on its own quit\n" << r.output;
+    for (const char* line : {"scene switch to Game done", "script: line", "LevelUpWindow/body/confirmBtn after", "scene switch to Home done"})
+        EXPECT_NE(r.output.find(line), std::string::npos) << "missing: " << line << "\n" << r.output;
+    EXPECT_LT(r.output.find("scene switch to Game done"), r.output.rfind("scene switch to Home done")) << "home again after the battle";
+    std::set<size_t> colours;
+    for (const char* name : {"prepare", "battle", "map"}) {
+        Shot s = ReadShot(dir + "/stage-1-1-" + name + ".png");
+        EXPECT_EQ(s.width, 750) << name;
+        EXPECT_EQ(s.height, 1334) << name;
+        EXPECT_GT(s.colours, 100u) << name << ": a drawn screen";
+        colours.insert(s.colours);
+    }
+    EXPECT_EQ(colours.size(), 3u) << "three different screens";
+    // The saved progress: stage 1-2 is next.
+    const std::string level = ReadText(dir + "/s/Storage/svr/user_level_data.json");
+    EXPECT_NE(level.find(R"("curChapter":1,"curLevel":2)"), std::string::npos) << level;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/stage-1-1-failed.png"));
+    std::filesystem::remove_all(dir);
+}
+
+// The play script's start in a real window: the home page's start button and the prepare page.
+// Frames step a fixed 0.05 s so the waits' game seconds pass three times faster than real ones.
+TEST(Host, ThePlayScriptsStartRunsInAWindowUnderXvfb) {
+    std::string why;
+    Xvfb x;
+    if (!x.Start(why)) GTEST_SKIP() << why;
+    std::string dir = TempDir("playxvfb");
+    std::filesystem::create_directories(dir);
+    // Its lines up to the first picture, then a quit.
+    std::string text = ReadText(kPlayScript);
+    const size_t shot = text.find(" screenshot ");
+    ASSERT_NE(shot, std::string::npos);
+    std::ofstream(dir + "/start.txt") << text.substr(0, text.find('\n', shot) + 1) << "at 1.5 quit\n";
+    RunResult r = RunGame("--fixed-step 0.05 --seconds 100" + kReproducible + "--storage " + dir + "/s --script " + dir + "/start.txt",
+                          "cd " + dir + " && " + x.Prefix());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("host: window"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("BattlePreparePageMain/startBtn after"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("(quit requested)"), std::string::npos) << r.output;
+    Shot s = ReadShot(dir + "/stage-1-1-prepare.png");
+    EXPECT_GT(s.width, 0);
+    EXPECT_NEAR(s.height, s.width * 1334.0 / 750, 2);
+    EXPECT_GT(s.colours, 100u) << "the drawn prepare page";
+    std::filesystem::remove_all(dir);
+}
+
+// A wait that runs out or a press that misses its node stops the real executable with exit code
+// 3, a message naming the line and the path, and a picture beside the script's own pictures.
+TEST(Host, AScriptThatFailsExitsWithAMessageAndAPicture) {
+    struct Case {
+        std::string lines;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        // A new game opens on the prologue.
+        {"wait MainMgr/WindowMgr/layer1/PlotWindow/clickToContinueBtn\nwait HomeUi/MainPage/noSuchBtn 2\n",
+         "script line 3: wait HomeUi/MainPage/noSuchBtn: not there after 2 s (no such object)"},
+        // Until the home scene is shown the loading cover lies over it.
+        {"at 2 click HomeUi/bottomBar/bottomBtn0\n", "script line 2: click HomeUi/bottomBar/bottomBtn0: covered by MainMgr/GameEffectMgr/LoadingCanvas/"},
+        {"at 0.1 click HomeUi/MainPage/startBtn\n", "script line 2: click HomeUi/MainPage/startBtn: no such object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        std::string dir = TempDir("fail");
+        std::filesystem::create_directories(dir + "/out");
+        std::ofstream(dir + "/flow.txt") << "at 0 screenshot " << dir << "/out/start.png\n" << c.lines << "at 5 quit\n";
+        RunResult r = RunGame("--headless --seconds 60 --storage " + dir + "/s --script " + dir + "/flow.txt");
+        EXPECT_EQ(r.exitCode, 3) << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("(script failed)"), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("the frame it failed on: " + dir + "/out/flow-failed.png"), std::string::npos) << r.output;
+        Shot s = ReadShot(dir + "/out/flow-failed.png");
+        EXPECT_EQ(s.width, 750);
+        EXPECT_EQ(s.height, 1334);
+        std::filesystem::remove_all(dir);
+    }
+}
+
+// The same seed and clock make the same new game, down to the user id; another seed another id.
+TEST(Host, TheSameSeedAndClockMakeTheSameSavedGame) {
+    std::string dir = TempDir("seed");
+    auto run = [&](const std::string& name, const std::string& options) {
+        EXPECT_EQ(RunGame("--headless --seconds 2 " + options + " --storage " + dir + "/" + name).exitCode, 0);
+        std::map<std::string, std::string> files;
+        for (const auto& f : std::filesystem::directory_iterator(dir + "/" + name + "/Storage/svr"))
+            files[f.path().filename().string()] = ReadText(f.path().string());
+        return files;
+    };
+    const auto a = run("a", kReproducible), b = run("b", kReproducible), c = run("c", "--seed 2 --clock 2027-01-05T08:00:00Z");
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a.at("user_data.json"), c.at("user_data.json")) << "the user id follows the seed";
+    EXPECT_NE(a.at("user_off_line_earn_data.json").find(R"("lastSaveTimeStamp":1799136000)"), std::string::npos)
+        << "saved at the clock's start: " << a.at("user_off_line_earn_data.json");
     std::filesystem::remove_all(dir);
 }
 
@@ -298,7 +440,17 @@ TEST(HostOptions, ParsesEveryOption) {
     EXPECT_EQ(o.assetsDir, "/tmp/a");
     EXPECT_EQ(o.serverUrl, "http://127.0.0.1:8080");
     EXPECT_TRUE(HostOptions::Parse({"--headless"}).serverUrl.empty());  // no built-in server
-    for (auto args : std::vector<std::vector<std::string>>{{"--frames", "-1"}, {"--seconds", "x"}, {"--storage"}, {"--server"}, {"--what"}})
+    HostOptions r = HostOptions::Parse({"--seed", "18446744073709551615", "--clock", "2027-01-05T08:00:00Z", "--fixed-step", "0.02"});
+    EXPECT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.seed, 18446744073709551615ull);
+    EXPECT_EQ(r.clockMillis, 1799136000000);
+    EXPECT_EQ(r.fixedStep, 0.02);
+    EXPECT_EQ(r.HeadlessStep(), 0.02);
+    EXPECT_EQ(HostOptions::Parse({}).HeadlessStep(), 1.0 / 60) << "headless runs step 1/60 unless told";
+    EXPECT_FALSE(HostOptions::Parse({}).seed);
+    EXPECT_FALSE(HostOptions::Parse({}).clockMillis);
+    for (auto args : std::vector<std::vector<std::string>>{{"--frames", "-1"}, {"--seconds", "x"}, {"--storage"}, {"--server"}, {"--what"},
+                                                           {"--seed"}, {"--clock"}, {"--fixed-step"}})
         EXPECT_FALSE(HostOptions::Parse(args).error.empty()) << args[0];
 }
 

@@ -90,7 +90,7 @@ std::optional<ScriptDriver> ScriptDriver::Parse(std::string_view text, std::stri
         }
         if (first != "at") return fail("expected 'at SECONDS ACTION' or 'wait PATH [SECONDS]'");
         std::string_view t = Word(line);
-        if (!ReadSeconds(t, a.at)) return fail("'" + std::string(t) + "' is not a time in seconds");
+        if (!ReadSeconds(t, a.at) || a.at > kMaxAtSeconds) return fail("'" + std::string(t) + "' is not a time in seconds (0 to 1000000000)");
         std::string_view verb = Word(line);
         if (verb == "maybe" && !a.maybe) {
             a.maybe = true;

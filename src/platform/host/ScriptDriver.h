@@ -38,8 +38,9 @@ struct ScriptAction {
 class ScriptDriver {
 public:
     static constexpr double kDefaultWaitSeconds = 30;
-    // The longest wait a line may ask for: far beyond any run.
+    // The longest wait a line may ask for, and the latest time of a line: far beyond any run.
     static constexpr double kMaxWaitSeconds = 1e7;
+    static constexpr double kMaxAtSeconds = 1e9;
 
     // Null with `error` set when a line cannot be read. `name` names the failure picture.
     static std::optional<ScriptDriver> Parse(std::string_view text, std::string& error, std::string name = "script");
