@@ -97,9 +97,41 @@ def mask(w, h):
     return s
 
 
+def bubble(w, h):
+    """The guide's speech: a cream card with a warm rim, sliced over any caption's size."""
+    s, ctx = style.surface(w, h)
+    rounded_rect(ctx, 5, 5, w - 10, h - 12, 22)
+    ctx.set_source_rgba(0, 0, 0, 0.25)
+    ctx.fill()
+    rounded_rect(ctx, 4, 2, w - 8, h - 12, 22)
+    style.fill_and_outline(ctx, "#fff6e0", width=4)
+    rounded_rect(ctx, 12, 10, w - 24, h - 28, 16)
+    ctx.set_source_rgba(*rgb("#f0c46a", 0.9))
+    ctx.set_line_width(3)
+    ctx.stroke()
+    return s
+
+
+def callout(w, h):
+    """A lit frame laid over a control the step talks about, its middle left clear."""
+    s, ctx = style.surface(w, h)
+    for k, a in ((9, 0.18), (6, 0.35), (3.5, 1.0)):
+        rounded_rect(ctx, 8, 8, w - 16, h - 16, 16)
+        ctx.set_source_rgba(*rgb(LIGHT, a))
+        ctx.set_line_width(k)
+        ctx.stroke()
+    rounded_rect(ctx, 8, 8, w - 16, h - 16, 16)
+    ctx.set_source_rgba(1, 1, 1, 0.9)
+    ctx.set_line_width(1.5)
+    ctx.stroke()
+    return s
+
+
 def build(assets):
     folder = os.path.join(assets, "Texture", "tutorial")
     style.save(finger(120, 140), os.path.join(folder, "finger.png"))
     style.save(ring(110, 7, 0.95), os.path.join(folder, "ring_inner.png"))
     style.save(ring(180, 4, 0.8), os.path.join(folder, "ring_outer.png"))
     style.save(mask(188, 334), os.path.join(folder, "mask.png"))
+    style.save(bubble(120, 100), os.path.join(folder, "bubble.png"))
+    style.save(callout(96, 96), os.path.join(folder, "callout.png"))

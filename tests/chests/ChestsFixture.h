@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../config/ConfigTestSupport.h"
+#include "../support/NewPlayerGuidance.h"
 #include "data/svr/ItemSvr.h"
 #include "data/svr/MainSvr.h"
 #include "framework/MainMgr.h"
@@ -68,8 +69,8 @@ protected:
         platform::HostSettings::SetServerUrl("");
         if (RewardAdBtnCdMgr::instance) RewardAdBtnCdMgr::instance->dict.clear();
         ASSERT_TRUE(host.LoadScene("Init"));
-        // The new game's prologue counts as shown: it would cover the screens under test.
-        MainMgr::instance->isPlotWindowShown = true;
+        // The prologue and the tutorials would cover or take over the screens under test.
+        SkipNewPlayerGuidance(host);
         ASSERT_TRUE(host.RunUntil(
             [] { return platform::SceneManager::ActiveSceneName() == "Home" && MainMgr::instance && !MainMgr::instance->IsSwitchingScene(); },
             600));

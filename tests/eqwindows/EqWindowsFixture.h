@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/NewPlayerGuidance.h"
 #include "../config/ConfigTestSupport.h"
 #include "data/svr/EqSvr.h"
 #include "data/svr/ItemSvr.h"
@@ -64,6 +65,8 @@ protected:
         platform::Random::Seed(5);
         platform::HostSettings::SetServerUrl("");
         ASSERT_TRUE(host.LoadScene("Init"));
+        // The prologue and the tutorials would cover or take over the screens under test.
+        SkipNewPlayerGuidance(host);
         ASSERT_TRUE(host.RunUntil(
             [] { return platform::SceneManager::ActiveSceneName() == "Home" && MainMgr::instance && !MainMgr::instance->IsSwitchingScene(); },
             600));

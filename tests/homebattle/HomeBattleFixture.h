@@ -13,6 +13,7 @@
 #include <string>
 
 #include "../config/ConfigTestSupport.h"
+#include "../support/NewPlayerGuidance.h"
 #include "data/svr/LevelSvr.h"
 #include "data/svr/MainSvr.h"
 #include "data/svr/OfflineEarnSvr.h"
@@ -75,8 +76,8 @@ protected:
 
     void GoHome() {
         ASSERT_TRUE(host.LoadScene("Init"));
-        // The new game's prologue counts as shown: it would cover the screens under test.
-        MainMgr::instance->isPlotWindowShown = true;
+        // The prologue and the tutorials would cover or take over the screens under test.
+        SkipNewPlayerGuidance(host);
         ASSERT_TRUE(host.RunUntil([] { return Scene() == "Home" && MainMgr::instance && !MainMgr::instance->IsSwitchingScene(); }, 600));
     }
     // Home at stage chapter-level, `offlineMinutes` away, and the battle placed; its Start has run.

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "../config/ConfigTestSupport.h"
+#include "../support/NewPlayerGuidance.h"
 #include "battle/hero/HeroMain.h"
 #include "battle/level/LevelMgrBase.h"
 #include "data/config/LevelConfig.h"
@@ -97,8 +98,8 @@ protected:
 
     void GoHome() {
         ASSERT_TRUE(host.LoadScene("Init"));
-        // The new game's prologue counts as shown: it would cover the screens under test.
-        MainMgr::instance->isPlotWindowShown = true;
+        // The prologue and the tutorials would cover or take over the screens under test.
+        SkipNewPlayerGuidance(host);
         ASSERT_TRUE(host.RunUntil([] { return Scene() == "Home" && MainMgr::instance && !MainMgr::instance->IsSwitchingScene(); }, 600));
     }
     // Start-up, home, and the battle of `stage` (stage 1-1 of a new game when none is given).

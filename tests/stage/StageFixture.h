@@ -17,6 +17,7 @@
 #include <string>
 
 #include "../config/ConfigTestSupport.h"
+#include "../support/NewPlayerGuidance.h"
 #include "../net/LoopbackServer.h"
 #include "battle/hero/HeroMain.h"
 #include "battle/level/LevelMgrBase.h"
@@ -81,8 +82,8 @@ protected:
     // Start-up, the Init scene's second and the switch home.
     void StartAndGoHome() {
         ASSERT_TRUE(host.LoadScene("Init"));
-        // The new game's prologue counts as shown: it would cover the screens under test.
-        MainMgr::instance->isPlotWindowShown = true;
+        // The prologue and the tutorials would cover or take over the screens under test.
+        SkipNewPlayerGuidance(host);
         ASSERT_TRUE(host.RunUntil([] { return Scene() == "Home" && MainMgr::instance && !MainMgr::instance->IsSwitchingScene(); }, 600));
     }
     // The home page's step before a battle, then the switch to the battle scene.

@@ -114,6 +114,13 @@ protected:
         platform::Random::Seed(5);
         platform::HostSettings::SetServerUrl("");
         TestTutorial::starts.clear();
+        // The tests drive the manager, not the scripts: the real tutorials are put aside and a
+        // few stages get a stand-in that only notes its start.
+        for (const char* stage : kRealTutorials) {
+            const std::string path = std::string("Prefab/Tutorial/") + stage;
+            realTutorials_.emplace_back(path, platform::Templates::Find(path));
+            platform::Templates::Unregister(path);
+        }
         for (const char* stage : kTestTutorials)
             platform::Templates::Register(std::string("Prefab/Tutorial/") + stage,
                                           [](platform::GameObject& root) { root.AddComponent<TestTutorial>(); });
@@ -139,8 +146,11 @@ protected:
         // The scenes go first, while the services they report to on their way out still exist.
         hostOwner_.reset();
         TutorialMgr::instance().homeHintTargets = {};
-        for (const char* stage : kTestTutorials)
-            platform::Templates::Unregister(std::string("Prefab/Tutorial/") + stage);
+        for (auto& [path, real] : realTutorials_) {
+            if (real) platform::Templates::Register(path, real->builder, real->ui);
+            else platform::Templates::Unregister(path);
+        }
+        realTutorials_.clear();
         platform::Resources::SetSource(nullptr);
         MainSvr::ResetAllForTests();
         ResetConfigManagers();
@@ -247,8 +257,11 @@ protected:
     }
 
     static constexpr const char* kTestTutorials[] = {"TutorialC1L3", "TutorialC1L4", "TutorialC1L12"};
+    static constexpr const char* kRealTutorials[] = {"TutorialC1L1", "TutorialC1L2",  "TutorialC1L3",  "TutorialC1L4",
+                                                     "TutorialC1L7", "TutorialC1L11", "TutorialC1L12", "TutorialC2L1"};
 
 private:
+    std::vector<std::pair<std::string, std::optional<platform::Templates::Registration>>> realTutorials_;
     std::unique_ptr<platform::TestHost> hostOwner_ = std::make_unique<platform::TestHost>();
     std::optional<platform::WallClockOverride> clock_;
     std::optional<std::string> oldTz_;

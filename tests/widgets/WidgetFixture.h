@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "../support/NewPlayerGuidance.h"
 #include "../config/ConfigTestSupport.h"
 #include "data/svr/MainSvr.h"
 #include "framework/MainMgr.h"
@@ -55,6 +56,8 @@ protected:
         platform::Random::Seed(5);
         platform::HostSettings::SetServerUrl("");
         ASSERT_TRUE(host.LoadScene("Init"));
+        // The prologue and the tutorials would cover or take over the screens under test.
+        SkipNewPlayerGuidance(host);
         ASSERT_TRUE(host.RunUntil(
             [] { return platform::SceneManager::ActiveSceneName() == "Home" && MainMgr::instance && !MainMgr::instance->IsSwitchingScene(); },
             600));

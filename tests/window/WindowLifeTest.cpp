@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "../support/NewPlayerGuidance.h"
 #include "WindowFixture.h"
 #include "foundation/WindowEventHolder.h"
 #include "foundation/EnumExpond.h"
@@ -206,8 +207,8 @@ TEST(WindowCanvas, AWindowOpenedBeforeASceneLoadIsStillThereAfterIt) {
     ASSERT_TRUE(host.LoadScene("Init"));
     host.Step();
     ASSERT_NE(WindowMgr::instance, nullptr);
-    // The new game's prologue counts as shown: it would cover the window under test.
-    MainMgr::instance->isPlotWindowShown = true;
+    // The prologue and the tutorials would cover or take over the screens under test.
+    SkipNewPlayerGuidance(host);
     EXPECT_NE(host.GetEngine().FindByPath("MainMgr/WindowMgr/layer1"), nullptr);
     EXPECT_EQ(WindowMgr::instance->canvas->worldCamera.Get(), platform::Camera::Main()) << "MainMgr.ResetCamera hands it over";
     auto* w = WindowMgr::instance->Show<EntrustTaskRefuseConfirmWindow>(false);

@@ -29,6 +29,12 @@ void Templates::Unregister(std::string_view path) {
     if (auto it = Table().find(path); it != Table().end()) Table().erase(it);
 }
 
+std::optional<Templates::Registration> Templates::Find(std::string_view path) {
+    auto it = Table().find(path);
+    if (it == Table().end()) return std::nullopt;
+    return Registration{it->second.builder, it->second.ui};
+}
+
 GameObject* Templates::Instantiate(std::string_view path, Transform* parent) {
     auto it = Table().find(path);
     if (it == Table().end()) return nullptr;

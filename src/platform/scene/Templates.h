@@ -1,6 +1,7 @@
 #pragma once
 // Object templates: builder functions registered under a resource path ("Prefab/Window/Toast").
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,12 @@ public:
     static bool Has(std::string_view path);
     // Tests take a template away again to see what its absence does.
     static void Unregister(std::string_view path);
+    // What is registered at a path, so that a test standing its own builder in can put it back.
+    struct Registration {
+        TemplateBuilder builder;
+        bool ui = false;
+    };
+    static std::optional<Registration> Find(std::string_view path);
     // Builds a fresh copy under `parent` (null: scene root). Null for an unknown path.
     // Creation hooks of the whole tree run after the builder has finished.
     static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
