@@ -4,46 +4,26 @@
 // that starts. No game server and a pinned wall clock; the analytics lines are read back from the
 // desktop event log. Battles are entered through the home page's and the prepare page's start
 // buttons and decided through the level manager (the fight itself is not under test here).
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <ctime>
-#include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <utility>
 
-#include "../config/ConfigTestSupport.h"
+#include "../support/GameFixture.h"
 #include "../support/NewPlayerGuidance.h"
 #include "battle/hero/HeroMain.h"
 #include "battle/level/LevelMgrBase.h"
-#include "battle/ui/WinWindow.h"
 #include "data/svr/LevelSvr.h"
-#include "data/svr/MainSvr.h"
 #include "data/svr/TutorialSvr.h"
-#include "framework/MainMgr.h"
 #include "platform/bridge/DesktopJavaBridge.h"
-#include "platform/core/AppPaths.h"
-#include "platform/core/HostSettings.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/WallClock.h"
-#include "platform/host/TestHost.h"
-#include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/Time.h"
-#include "platform/tween/Tween.h"
 #include "tutorial/TutorialMgr.h"
 
 namespace game::test {
 
-class LaterTutorialFixture : public ::testing::Test {
+class LaterTutorialFixture : public GameFixture {
 public:
     static constexpr int64_t kNowMs = 1777636800000;  // 2026-05-01 12:00 UTC
     static constexpr const char* kContainer = "MainMgr/TutorialMgr/container/";
@@ -51,41 +31,14 @@ public:
     static constexpr const char* kLayer1 = "MainMgr/WindowMgr/layer1/";
 
 protected:
-
     void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) oldTz_ = tz;
-        setenv("TZ", "UTC", 1);
-        tzset();
         clock_.emplace(kNowMs);
-        storage = (std::filesystem::temp_directory_path() /
-                   ("latertut-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                      .string();
-        std::filesystem::remove_all(storage);
-        platform::AppPaths::SetStorageRoot(storage);
-        platform::AppPaths::SetAssetsRoot(GAME_SOURCE_ASSETS_DIR);
-        platform::Resources::SetSource(nullptr);
-        ResetConfigManagers();
-        MainSvr::ResetAllForTests();
-        MainMgr::isInit = false;
-        platform::TweenManager::KillAll();
-        platform::Time::SetTimeScale(1);
-        platform::Random::Seed(5);
-        platform::HostSettings::SetServerUrl("");
+        SetUpGame("latertut");
     }
     void TearDown() override {
-        platform::Time::SetTimeScale(1);
-        hostOwner_.reset();
-        MainSvr::ResetAllForTests();
-        ResetConfigManagers();
-        std::filesystem::remove_all(storage);
+        TearDownGame();
         clock_.reset();
-        if (oldTz_) setenv("TZ", oldTz_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
     }
-
-    static std::string Scene() { return platform::SceneManager::ActiveSceneName(); }
 
     // A saved game at chapter-stage, every tutorial before that stage passed; `change` edits it
     // further before it is saved and forgotten.
@@ -105,9 +58,7 @@ protected:
         ASSERT_TRUE(host.LoadScene("Init"));
         ASSERT_TRUE(ArrivedHome());
     }
-    bool ArrivedHome() {
-        return host.RunUntil([] { return Scene() == "Home" && MainMgr::instance && !MainMgr::instance->IsSwitchingScene(); }, 900);
-    }
+    bool ArrivedHome() { return host.RunUntil([] { return AtHome(); }, 900); }
     bool ArrivedInBattle() {
         return host.RunUntil(
             [] {
@@ -164,14 +115,7 @@ protected:
     }
 
 private:
-    std::unique_ptr<platform::TestHost> hostOwner_ = std::make_unique<platform::TestHost>();
     std::optional<platform::WallClockOverride> clock_;
-    std::optional<std::string> oldTz_;
-
-protected:
-    platform::TestHost& host = *hostOwner_;
-    platform::LogCapture log;
-    std::string storage;
 };
 
 }  // namespace game::test
