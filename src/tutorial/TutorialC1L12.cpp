@@ -198,14 +198,14 @@ void BuildTutorialC1L12(GameObject& root) {
     root.GetRectTransform()->Stretch();
     auto* t = root.AddComponent<TutorialC1L12>();
     t->step1 = Panel(root, "step1", "武器和护甲之间有克制关系，\n用对装备，战斗更轻松！", {0, -150});
-    t->step2 = Panel(root, "step2", "这里是本关的怪物，\n看看它们穿的护甲", {0, -420}, false);
-    t->step3 = Panel(root, "step3", "这里写着哪种武器\n克制哪种护甲", {0, -470});
-    t->step4 = Panel(root, "step4", "克制对方时伤害提高，\n被克制时伤害降低", {0, -470}, false);
+    t->step2 = Panel(root, "step2", "这里是本关的怪物，\n看看它们穿的护甲", {0, -300}, false);
+    t->step3 = Panel(root, "step3", "这里写着哪种武器\n克制哪种护甲", {0, 560});
+    t->step4 = Panel(root, "step4", "克制对方时伤害提高，\n被克制时伤害降低", {0, 560}, false);
     GameObject* s5 = Panel(root, "step5", "左边亮起是我方克制，\n右边亮起是被克制", {0, 220});
     t->step5LeftBtn = TutorialKit::Callout(s5, "step5LeftBtn", {190, 64}, "我方克制");
     t->step5RightBtn = TutorialKit::Callout(s5, "step5RightBtn", {190, 64}, "被克制");
     t->step5 = s5;
-    GameObject* s6 = Panel(root, "step6", "送你一把疾风剑，\n它正好克制这里的怪物", {0, -160});
+    GameObject* s6 = Panel(root, "step6", "送你一把疾风剑，\n换上它试试", {0, -160});
     if (GameObject* cell = platform::Templates::Instantiate(EqUiItem::kPrefabPath, s6->GetTransform())) {
         cell->SetName("step6EqUiItem");
         t->step6EqUiItem = cell->GetComponent<EqUiItem>();

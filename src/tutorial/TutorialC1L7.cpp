@@ -171,7 +171,7 @@ void BuildTutorialC1L7(GameObject& root) {
     t->step1 = s1;
 
     GameObject* s2 = TutorialKit::StepPanel(root, "step2");
-    TutorialKit::Caption(s2, "选中新手剑，\n准备强化它", {0, -420}, false);
+    TutorialKit::Caption(s2, "选中新手剑，\n准备强化它", {0, 420}, false);
     t->step2EqUiItem = CellCopy(s2, "step2EqUiItem");
     t->step2 = s2;
 

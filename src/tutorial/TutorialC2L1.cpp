@@ -282,19 +282,19 @@ void BuildTutorialC2L1(GameObject& root) {
     t->step5EntrustBtn = TutorialKit::CopyButton(s5, "step5EntrustBtn", {520, 140}, "委托任务");
     t->step5 = s5;
 
-    GameObject* s6 = Panel(root, "step6", "这里是可以接受的委托", {0, -420});
+    GameObject* s6 = Panel(root, "step6", "这里是可以接受的委托", {0, -330});
     t->step6UnReceiveBtn = TabCopy(s6, "step6UnReceiveBtn", "可接受");
     t->step6UnReceiveBtn->GetTransform()->AsRect()->SetAnchoredPosition({160, 422});
     t->step6 = s6;
 
-    t->step7 = Panel(root, "step7", "接受第一个委托", {0, -420}, false);
+    t->step7 = Panel(root, "step7", "接受第一个委托", {0, -330}, false);
 
-    GameObject* s8 = Panel(root, "step8", "接受的委托在这里", {0, -420});
+    GameObject* s8 = Panel(root, "step8", "接受的委托在这里", {0, -330});
     t->step8ReceivedBtn = TabCopy(s8, "step8ReceivedBtn", "已接受");
     t->step8ReceivedBtn->GetTransform()->AsRect()->SetAnchoredPosition({-160, 422});
     t->step8 = s8;
 
-    t->step9 = Panel(root, "step9", "点击前往，\n去完成这个委托吧", {0, -420}, false);
+    t->step9 = Panel(root, "step9", "点击前往，\n去完成这个委托吧", {0, -330}, false);
 }
 
 REGISTER_TEMPLATE(TutorialC2L1::kTemplatePath, true, BuildTutorialC2L1);
