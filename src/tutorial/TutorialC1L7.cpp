@@ -176,7 +176,7 @@ void BuildTutorialC1L7(GameObject& root) {
     t->step2 = s2;
 
     GameObject* s3 = TutorialKit::StepPanel(root, "step3");
-    TutorialKit::Caption(s3, "一键强化：资源够用时\n连续强化到最高", {0, 420});
+    TutorialKit::Caption(s3, "一键强化：资源够用时\n连续强化到最高", {0, -330});
     t->step3EqUiItem = CellCopy(s3, "step3EqUiItem");
     t->step3OnClickEnhanceBtn = TutorialKit::CopyButton(s3, "step3OnClickEnhanceBtn", {250, 86}, "一键强化", "Texture/common/btn_enable");
     t->step3 = s3;
