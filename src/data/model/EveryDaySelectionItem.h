@@ -1,6 +1,6 @@
 #pragma once
-// One weighted item of a daily selection: the draw itself weighs the selection table's own
-// rows, so nothing reads this yet; it keeps the shape the content's records have.
+// One weighted item of a daily selection, in the content's shape. The daily draw weighs the
+// selection table's own rows, so no rule reads it.
 
 namespace game {
 
