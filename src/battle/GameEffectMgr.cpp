@@ -8,6 +8,7 @@
 #include "battle/effect/GameEffectDropItem.h"
 #include "battle/effect/GameEffectJumpNum.h"
 #include "battle/role/RoleBase.h"
+#include "data/config/PrefabPathConfig.h"
 #include "data/model/HitData.h"
 #include "foundation/ClassExpond.h"
 #include "foundation/DebugLogUtil.h"
@@ -17,7 +18,9 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Templates.h"
 #include "platform/scene/Transform.h"
+#include "tutorial/TutorialC1L1Chest.h"
 
 namespace game {
 
@@ -205,5 +208,18 @@ void GameEffectMgr::PlayDropItemAndFadeOutEffect(platform::Vec3 pos, const std::
 }
 
 // --- end of drops and reward flights -------------------------------------------------------------
+
+void GameEffectMgr::TutorialC1L1DropChest(platform::Vec3 pos, Action complete) {
+    platform::GameObject* go = platform::Templates::Instantiate(PrefabPathConfig::TUTORIAL_C1_L1_Chest, GetTransform());
+    auto* chest = go ? go->GetComponent<TutorialC1L1Chest>() : nullptr;
+    if (!chest) {
+        // The tutorial waits on the landing: without a chest it must still go on.
+        platform::Log::Error("TutorialC1L1DropChest: no chest template at " + PrefabPathConfig::TUTORIAL_C1_L1_Chest);
+        if (go) platform::Destroy(go);
+        if (complete) complete();
+        return;
+    }
+    chest->Drop(pos, std::move(complete));
+}
 
 }  // namespace game

@@ -70,6 +70,8 @@ public:
     GameEffectBase* PlayDizzyOverHeadEffect(RoleBase* role, float duration);
     virtual BattleRoleWord* ShowRoleWord(const std::string& content, RoleBase* role, float duration, Action complete);
     void PlayCameraShockEffect();
+    // The tutorials' chest, dropped at pos under this manager; `complete` runs when it lands.
+    void TutorialC1L1DropChest(platform::Vec3 pos, Action complete);
     GameEffectBase* PlayEnhanceEqEffect(platform::Vec3 pos);
     void PlayBreathEffect(platform::Transform* ts, Action complete, float scale);
 

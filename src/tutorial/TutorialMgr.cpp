@@ -83,7 +83,17 @@ void TutorialMgr::SetIsIntutorial(bool running) {
     DestroyCurShowingClickTips();
 }
 
+void TutorialMgr::SetRunning(TutorialBase* tutorial) {
+    running_ = tutorial;
+    SetIsIntutorial(tutorial != nullptr);
+}
+
 void TutorialMgr::TryStartTutorial(int chapterId, int stageId) {
+    if (TutorialBase* stale = running_.Get(); stale && stale->EndsAtHomeEntry()) {
+        DebugLogUtil::Log(Format("tutorial{0}_{1} left its battle without the win; it ends unpassed",
+                                 {std::to_string(stale->chapterId), std::to_string(stale->stageId)}));
+        stale->EndTutorial();
+    }
     // The pass record comes first: a passed stage says so even while another tutorial runs.
     if (TutorialSvr::instance().CheckHasTutorialPass(chapterId, stageId)) {
         DebugLogUtil::Log(Format("tutorial{0}_{1} has pass", {std::to_string(chapterId), std::to_string(stageId)}));
@@ -171,6 +181,7 @@ void TutorialMgr::Attach(TutorialCanvas* canvas) {
     canvas_ = canvas;
     // A new launch: nothing runs, nothing is shown.
     curRunningTutorial = false;
+    running_.Reset();
     curShowingBtnClickTips.Reset();
     onConfirmBtnClickEvent.Reset();
     tapOwner_.Reset();
@@ -183,6 +194,7 @@ void TutorialMgr::Detach(TutorialCanvas* canvas) {
     canvas_.Reset();
     // The run is over: whatever it had running goes with its overlay.
     curRunningTutorial = false;
+    running_.Reset();
     tapOwner_.Reset();
     GameEvent::SceneSwitch.RemoveListener(this, &TutorialMgr::OnSwitchScene);
 }

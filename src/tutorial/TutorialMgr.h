@@ -76,8 +76,12 @@ public:
 
     bool isIntutorial() const { return curRunningTutorial; }
     void SetIsIntutorial(bool running);
+    // The scripted tutorial that runs (set by its start, cleared by its end), and the flag with it.
+    void SetRunning(TutorialBase* tutorial);
+    TutorialBase* Running() const { return running_.Get(); }
 
-    // Passed first, then running, then whether the stage has a tutorial at all.
+    // Asked at each home entry. A running tutorial whose battle was lost or left ends first
+    // (without its pass); then the pass, the running flag and whether the stage has a tutorial.
     void TryStartTutorial(int chapterId, int stageId);
     // The stage's template under the container; null when it is missing or there is no overlay.
     platform::GameObject* LoadTutorialPrefab(int chapterId, int stageId);
@@ -121,6 +125,7 @@ private:
 
     platform::Ref<TutorialCanvas> canvas_;
     platform::Ref<TutorialBase> tapOwner_;
+    platform::Ref<TutorialBase> running_;
 };
 
 }  // namespace game

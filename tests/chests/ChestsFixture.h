@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../config/ConfigTestSupport.h"
+#include "../support/GameFixture.h"
 #include "../support/NewPlayerGuidance.h"
 #include "data/svr/ItemSvr.h"
 #include "data/svr/MainSvr.h"
@@ -43,30 +44,14 @@
 
 namespace game::test {
 
-class ChestsFixture : public ::testing::Test {
+class ChestsFixture : public GameFixture {
 protected:
     static constexpr const char* kLayer1 = "MainMgr/WindowMgr/layer1/";
     static constexpr const char* kModule = "ShopScreen/ShopEqChestModule/";
     static constexpr const char* kGold = "ShopScreen/ShopEqChestModule/goldChest/shopEqChestModuleGoldItem/";
 
     void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) oldTz_ = tz;
-        setenv("TZ", "UTC", 1);
-        tzset();
-        storage = (std::filesystem::temp_directory_path() /
-                   ("chests-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                      .string();
-        std::filesystem::remove_all(storage);
-        platform::AppPaths::SetStorageRoot(storage);
-        platform::AppPaths::SetAssetsRoot(GAME_SOURCE_ASSETS_DIR);
-        platform::Resources::SetSource(nullptr);
-        ResetConfigManagers();
-        MainSvr::ResetAllForTests();
-        MainMgr::isInit = false;
-        platform::TweenManager::KillAll();
-        platform::Time::SetTimeScale(1);
-        platform::Random::Seed(seed);
-        platform::HostSettings::SetServerUrl("");
+        SetUpGame("chests", seed);
         if (RewardAdBtnCdMgr::instance) RewardAdBtnCdMgr::instance->dict.clear();
         ASSERT_TRUE(host.LoadScene("Init"));
         // The prologue and the tutorials would cover or take over the screens under test.
@@ -92,15 +77,7 @@ protected:
     }
     void TearDown() override {
         if (RewardAdBtnCdMgr::instance) RewardAdBtnCdMgr::instance->dict.clear();
-        platform::Time::SetTimeScale(1);
-        hostOwner_.reset();
-        platform::Resources::SetSource(nullptr);
-        MainSvr::ResetAllForTests();
-        ResetConfigManagers();
-        std::filesystem::remove_all(storage);
-        if (oldTz_) setenv("TZ", oldTz_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
+        TearDownGame();
     }
 
     platform::GameObject* Find(const std::string& path) { return host.GetEngine().FindByPath(path); }
@@ -122,18 +99,9 @@ protected:
     }
     static int Owned(int itemId) { return ItemSvr::instance().GetOwnItemNumById(itemId); }
 
-private:
-    std::unique_ptr<platform::TestHost> hostOwner_ = std::make_unique<platform::TestHost>();
-
 protected:
     uint32_t seed = 5;
-    platform::TestHost& host = *hostOwner_;
-    platform::LogCapture log;
-    std::string storage;
     ShopEqChestModule* module = nullptr;
-
-private:
-    std::optional<std::string> oldTz_;
 };
 
 }  // namespace game::test

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/GameFixture.h"
 #include "../support/NewPlayerGuidance.h"
 #include "../config/ConfigTestSupport.h"
 #include "data/svr/EqSvr.h"
@@ -38,33 +39,15 @@
 
 namespace game::test {
 
-class EqBoardFixture : public ::testing::Test {
+class EqBoardFixture : public GameFixture {
 public:
     static constexpr const char* kScreen = "EqBoardScreen";
     static constexpr const char* kClickClip = "Audio/Effect/click";
     static constexpr const char* kChangeEqClip = "Audio/Effect/change_eq";
 
 protected:
-
     void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) oldTz_ = tz;
-        setenv("TZ", "UTC", 1);
-        tzset();
-        storage = (std::filesystem::temp_directory_path() /
-                   ("eqboard-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                      .string();
-        std::filesystem::remove_all(storage);
-        platform::AppPaths::SetStorageRoot(storage);
-        platform::AppPaths::SetAssetsRoot(GAME_SOURCE_ASSETS_DIR);
-        platform::Resources::SetSource(nullptr);
-        ResetConfigManagers();
-        MainSvr::ResetAllForTests();
-        MainMgr::isInit = false;
-        platform::TweenManager::KillAll();
-        platform::Time::SetTimeScale(1);
-        platform::Random::Seed(5);
-        platform::HostSettings::SetServerUrl("");
+        SetUpGame("eqboard");
         ASSERT_TRUE(host.LoadScene("Init"));
         // The prologue and the tutorials would cover or take over the screens under test.
         SkipNewPlayerGuidance(host);
@@ -76,14 +59,7 @@ protected:
         host.Step();
     }
     void TearDown() override {
-        platform::Time::SetTimeScale(1);
-        platform::Resources::SetSource(nullptr);
-        MainSvr::ResetAllForTests();
-        ResetConfigManagers();
-        std::filesystem::remove_all(storage);
-        if (oldTz_) setenv("TZ", oldTz_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
+        TearDownGame();
     }
 
     // A board from its template on the test screen, near the bottom as the screens place it;
@@ -146,13 +122,7 @@ protected:
         return clips;
     }
 
-    platform::TestHost host;
-    platform::LogCapture log;
-    std::string storage;
     platform::GameObject* screen = nullptr;
-
-private:
-    std::optional<std::string> oldTz_;
 };
 
 }  // namespace game::test

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/GameFixture.h"
 #include "../support/NewPlayerGuidance.h"
 #include "../config/ConfigTestSupport.h"
 #include "data/svr/EqSvr.h"
@@ -42,28 +43,12 @@
 
 namespace game::test {
 
-class EqWindowsFixture : public ::testing::Test {
+class EqWindowsFixture : public GameFixture {
 protected:
     static constexpr const char* kLayer1 = "MainMgr/WindowMgr/layer1/";
 
     void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) oldTz_ = tz;
-        setenv("TZ", "UTC", 1);
-        tzset();
-        storage = (std::filesystem::temp_directory_path() /
-                   ("eqwindows-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                      .string();
-        std::filesystem::remove_all(storage);
-        platform::AppPaths::SetStorageRoot(storage);
-        platform::AppPaths::SetAssetsRoot(GAME_SOURCE_ASSETS_DIR);
-        platform::Resources::SetSource(nullptr);
-        ResetConfigManagers();
-        MainSvr::ResetAllForTests();
-        MainMgr::isInit = false;
-        platform::TweenManager::KillAll();
-        platform::Time::SetTimeScale(1);
-        platform::Random::Seed(5);
-        platform::HostSettings::SetServerUrl("");
+        SetUpGame("eqwindows");
         ASSERT_TRUE(host.LoadScene("Init"));
         // The prologue and the tutorials would cover or take over the screens under test.
         SkipNewPlayerGuidance(host);
@@ -72,14 +57,7 @@ protected:
             600));
     }
     void TearDown() override {
-        platform::Time::SetTimeScale(1);
-        platform::Resources::SetSource(nullptr);
-        MainSvr::ResetAllForTests();
-        ResetConfigManagers();
-        std::filesystem::remove_all(storage);
-        if (oldTz_) setenv("TZ", oldTz_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
+        TearDownGame();
     }
 
     // A window through the window table, its opening transition over.
@@ -147,13 +125,6 @@ protected:
         EXPECT_GT(std::set<uint32_t>(px.begin(), px.end()).size(), 20u);
         if (!to || !*to) std::filesystem::remove(file);
     }
-
-    platform::TestHost host;
-    platform::LogCapture log;
-    std::string storage;
-
-private:
-    std::optional<std::string> oldTz_;
 };
 
 }  // namespace game::test

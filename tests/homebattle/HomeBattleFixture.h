@@ -13,6 +13,7 @@
 #include <string>
 
 #include "../config/ConfigTestSupport.h"
+#include "../support/GameFixture.h"
 #include "../support/NewPlayerGuidance.h"
 #include "data/svr/LevelSvr.h"
 #include "data/svr/MainSvr.h"
@@ -38,41 +39,14 @@
 
 namespace game::test {
 
-class HomeBattleFixture : public ::testing::Test {
+class HomeBattleFixture : public GameFixture {
 protected:
     void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) oldTz_ = tz;
-        setenv("TZ", "UTC", 1);
-        tzset();
-        storage = (std::filesystem::temp_directory_path() /
-                   ("homebattle-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                      .string();
-        std::filesystem::remove_all(storage);
-        platform::AppPaths::SetStorageRoot(storage);
-        platform::AppPaths::SetAssetsRoot(GAME_SOURCE_ASSETS_DIR);
-        platform::Resources::SetSource(nullptr);
-        ResetConfigManagers();
-        MainSvr::ResetAllForTests();
-        MainMgr::isInit = false;
-        platform::TweenManager::KillAll();
-        platform::Time::SetTimeScale(1);
-        platform::Random::Seed(7);
-        platform::HostSettings::SetServerUrl("");
+        SetUpGame("homebattle", 7);
     }
     void TearDown() override {
-        platform::Time::SetTimeScale(1);
-        hostOwner_.reset();
-        platform::Resources::SetSource(nullptr);
-        MainSvr::ResetAllForTests();
-        ResetConfigManagers();
-        std::filesystem::remove_all(storage);
-        if (oldTz_) setenv("TZ", oldTz_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
+        TearDownGame();
     }
-
-    static std::string Scene() { return platform::SceneManager::ActiveSceneName(); }
 
     void GoHome() {
         ASSERT_TRUE(host.LoadScene("Init"));
@@ -118,17 +92,8 @@ protected:
         return -1;
     }
 
-private:
-    std::unique_ptr<platform::TestHost> hostOwner_ = std::make_unique<platform::TestHost>();
-
 protected:
-    platform::TestHost& host = *hostOwner_;
-    platform::LogCapture log;
-    std::string storage;
     platform::GameObject* battle = nullptr;
-
-private:
-    std::optional<std::string> oldTz_;
 };
 
 }  // namespace game::test

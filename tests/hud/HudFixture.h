@@ -14,6 +14,7 @@
 #include <string>
 
 #include "../config/ConfigTestSupport.h"
+#include "../support/GameFixture.h"
 #include "../support/NewPlayerGuidance.h"
 #include "battle/hero/HeroMain.h"
 #include "battle/level/LevelMgrBase.h"
@@ -61,40 +62,14 @@ private:
     int monsters_;
 };
 
-class HudFixture : public ::testing::Test {
+class HudFixture : public GameFixture {
 protected:
     void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) oldTz_ = tz;
-        setenv("TZ", "UTC", 1);
-        tzset();
-        storage = (std::filesystem::temp_directory_path() /
-                   ("hud-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                      .string();
-        std::filesystem::remove_all(storage);
-        platform::AppPaths::SetStorageRoot(storage);
-        platform::AppPaths::SetAssetsRoot(GAME_SOURCE_ASSETS_DIR);
-        platform::Resources::SetSource(nullptr);
-        ResetConfigManagers();
-        MainSvr::ResetAllForTests();
-        MainMgr::isInit = false;
-        platform::TweenManager::KillAll();
-        platform::Time::SetTimeScale(1);
-        platform::Random::Seed(5);
-        platform::HostSettings::SetServerUrl("");
+        SetUpGame("hud");
     }
     void TearDown() override {
-        platform::Time::SetTimeScale(1);
-        platform::Resources::SetSource(nullptr);
-        MainSvr::ResetAllForTests();
-        ResetConfigManagers();
-        std::filesystem::remove_all(storage);
-        if (oldTz_) setenv("TZ", oldTz_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
+        TearDownGame();
     }
-
-    static std::string Scene() { return platform::SceneManager::ActiveSceneName(); }
 
     void GoHome() {
         ASSERT_TRUE(host.LoadScene("Init"));
@@ -128,13 +103,6 @@ protected:
         EXPECT_TRUE(go) << path;
         return go ? go->GetComponent<T>() : nullptr;
     }
-
-    platform::TestHost host;
-    platform::LogCapture log;
-    std::string storage;
-
-private:
-    std::optional<std::string> oldTz_;
 };
 
 }  // namespace game::test

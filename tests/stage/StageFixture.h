@@ -17,6 +17,7 @@
 #include <string>
 
 #include "../config/ConfigTestSupport.h"
+#include "../support/GameFixture.h"
 #include "../support/NewPlayerGuidance.h"
 #include "../net/LoopbackServer.h"
 #include "battle/hero/HeroMain.h"
@@ -39,45 +40,16 @@
 
 namespace game::test {
 
-class StageFixture : public ::testing::Test {
+class StageFixture : public GameFixture {
 protected:
     void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) oldTz_ = tz;
-        setenv("TZ", "UTC", 1);
-        tzset();
-        storage = (std::filesystem::temp_directory_path() /
-                   ("stage-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                      .string();
-        std::filesystem::remove_all(storage);
-        platform::AppPaths::SetStorageRoot(storage);
-        platform::AppPaths::SetAssetsRoot(GAME_SOURCE_ASSETS_DIR);
-        platform::Resources::SetSource(nullptr);
-        ResetConfigManagers();
-        MainSvr::ResetAllForTests();
-        MainMgr::isInit = false;
-        platform::TweenManager::KillAll();
-        platform::Time::SetTimeScale(1);
-        platform::Random::Seed(5);
-        platform::HostSettings::SetServerUrl(server.BaseUrl());
+        SetUpGame("stage", 5, server.BaseUrl());
         SvrEvent::LevelWin.AddListener(this, "count", [this](int) { ++levelWins; });
     }
     void TearDown() override {
-        platform::Time::SetTimeScale(1);
-        // The scenes go first, while the services they report to on their way out still exist.
-        hostOwner_.reset();
         SvrEvent::LevelWin.RemoveListenersOf(this);
-        platform::HostSettings::SetServerUrl("");
-        platform::Resources::SetSource(nullptr);
-        MainSvr::ResetAllForTests();
-        ResetConfigManagers();
-        std::filesystem::remove_all(storage);
-        if (oldTz_) setenv("TZ", oldTz_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
+        TearDownGame();
     }
-
-    static std::string Scene() { return platform::SceneManager::ActiveSceneName(); }
 
     // Start-up, the Init scene's second and the switch home.
     void StartAndGoHome() {
@@ -131,17 +103,8 @@ protected:
 
     nettest::LoopbackServer server;
 
-private:
-    std::unique_ptr<platform::TestHost> hostOwner_ = std::make_unique<platform::TestHost>();
-
 protected:
-    platform::TestHost& host = *hostOwner_;
-    platform::LogCapture log;
-    std::string storage;
     int levelWins = 0;
-
-private:
-    std::optional<std::string> oldTz_;
 };
 
 }  // namespace game::test

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "../support/GameFixture.h"
 #include "../support/NewPlayerGuidance.h"
 #include "../config/ConfigTestSupport.h"
 #include "data/svr/MainSvr.h"
@@ -32,29 +33,13 @@
 
 namespace game::test {
 
-class WidgetFixture : public ::testing::Test {
+class WidgetFixture : public GameFixture {
 protected:
     static constexpr const char* kLayer1 = "MainMgr/WindowMgr/layer1/";
     static constexpr const char* kLayer2 = "MainMgr/WindowMgr/layer2/";
 
     void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) oldTz_ = tz;
-        setenv("TZ", "UTC", 1);
-        tzset();
-        storage = (std::filesystem::temp_directory_path() /
-                   ("widgets-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                      .string();
-        std::filesystem::remove_all(storage);
-        platform::AppPaths::SetStorageRoot(storage);
-        platform::AppPaths::SetAssetsRoot(GAME_SOURCE_ASSETS_DIR);
-        platform::Resources::SetSource(nullptr);
-        ResetConfigManagers();
-        MainSvr::ResetAllForTests();
-        MainMgr::isInit = false;
-        platform::TweenManager::KillAll();
-        platform::Time::SetTimeScale(1);
-        platform::Random::Seed(5);
-        platform::HostSettings::SetServerUrl("");
+        SetUpGame("widgets");
         ASSERT_TRUE(host.LoadScene("Init"));
         // The prologue and the tutorials would cover or take over the screens under test.
         SkipNewPlayerGuidance(host);
@@ -63,15 +48,7 @@ protected:
             600));
     }
     void TearDown() override {
-        platform::Time::SetTimeScale(1);
-        hostOwner_.reset();
-        platform::Resources::SetSource(nullptr);
-        MainSvr::ResetAllForTests();
-        ResetConfigManagers();
-        std::filesystem::remove_all(storage);
-        if (oldTz_) setenv("TZ", oldTz_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
+        TearDownGame();
     }
 
     platform::GameObject* Find(const std::string& path) { return host.GetEngine().FindByPath(path); }
@@ -93,17 +70,6 @@ protected:
         }
         return n;
     }
-
-private:
-    std::unique_ptr<platform::TestHost> hostOwner_ = std::make_unique<platform::TestHost>();
-
-protected:
-    platform::TestHost& host = *hostOwner_;
-    platform::LogCapture log;
-    std::string storage;
-
-private:
-    std::optional<std::string> oldTz_;
 };
 
 }  // namespace game::test
