@@ -115,10 +115,10 @@ const std::string kBoard = kPrepare + "eqDisplayBoard/";
 const std::string kTab = "HomeUi/bottomBar/bottomBtn";
 constexpr int kMainTab = 2, kEqTab = 3, kShopTab = 4;
 
-// A cell's rank as a player reads it: the quality of its bottom picture, then the level on it.
 // A button drawn in its disabled look: the player would not press it.
 bool Greyed(const PressableNode& n) { return n.pictures.rfind("Texture/common/btn_disable", 0) == 0; }
 
+// A cell's rank as a player reads it: the quality of its bottom picture, then the level on it.
 std::pair<int, int> CellRank(const PressableNode& n) {
     static const char* kQualities[] = {"/N", "/R", "/SR", "/SSR", "/SP", "/SSP"};
     int quality = 0;
@@ -138,10 +138,10 @@ std::pair<int, int> CellRank(const PressableNode& n) {
 // The habits of a simple player between stages, in a fixed order, each now and then: the
 // earnings, the tasks, the shop's free chests, the equipment tab's enhancing, then the stage.
 std::optional<std::string> Autoplayer::Habits(Ctx& c) {
-    // On a tab a habit went to: its presses, then back to the main tab.
     const std::optional<std::string> mainTab = c.Ending(kTab + std::to_string(kMainTab));
     // Covered (an advert plays): wait for the page to show again.
     if (!mainTab) return std::nullopt;
+    // On a tab a habit went to: its presses, then back to the main tab.
     if (!tab_.empty()) {
         if (++tabPresses_ <= 40) {
             if (tab_ == "equipment")
