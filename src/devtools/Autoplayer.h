@@ -56,7 +56,7 @@ private:
     bool Cooled(const std::string& habit, double now, double gap);
 
     double nextLook_ = 0;
-    double lastNothingLog_ = 0;
+    double lastNothingLog_ = 0;  // the last press, or the last log of what there was to press
     std::string failure_;
     std::map<std::string, int> attempts_;
     std::map<std::string, double> lastDone_;  // a habit's last start, unscaled seconds
@@ -68,8 +68,8 @@ private:
     int wearStep_ = 0;  // how far the prepare page's wearing has come
     platform::Ref<platform::GameObject> finger_;  // the finger last pressed under, and how often
     int fingerPresses_ = 0;
-    bool chestTried_ = false;
-    bool silverTried_ = false;  // the shop's silver chest, once a visit  // the main-task window's chest, once a visit
+    bool chestTried_ = false;   // the main-task window's chest, once a visit
+    bool silverTried_ = false;  // the shop's silver chest, once a visit
 };
 
 // The player the game's host registers for its scripts.
