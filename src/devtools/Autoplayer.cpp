@@ -249,6 +249,23 @@ std::optional<std::string> Autoplayer::WearBest(Ctx& c) {
     return std::nullopt;
 }
 
+// Back home after a lost attempt, a simple player idles a while before trying again: the idle
+// battle's pile and the offline earnings grow, and the habits spend them on the worn pieces.
+bool Autoplayer::Rested(double now) {
+    const std::string key = StageKey();
+    const auto it = attempts_.find(key);
+    const int lost = it == attempts_.end() ? 0 : it->second;
+    if (lost == 0) return true;
+    const std::string restFor = key + "#" + std::to_string(lost);
+    if (restFor_ != restFor) {
+        restFor_ = restFor;
+        restUntil_ = now + kRestPerLoss * lost;
+        DebugLogUtil::Log("autoplay: stage " + key + " lost " + std::to_string(lost) + " time(s); resting " +
+                          std::to_string(static_cast<int>(kRestPerLoss * lost)) + " s at home");
+    }
+    return now >= restUntil_;
+}
+
 std::optional<std::string> Autoplayer::StartStage(Ctx& c) {
     auto start = c.Ending("HomeUi/BattlePreparePageMain/startBtn");
     if (!start) return std::nullopt;
@@ -364,7 +381,8 @@ const std::vector<Autoplayer::Rule>& Autoplayer::Rules() {
          }},
         {"skill",
          [](Autoplayer&, Ctx& c) -> std::optional<std::string> {
-             for (int i = 1; i <= 3; ++i) {
+             // The later buttons first: the bigger skills, which the first would starve of MP.
+             for (int i = 3; i >= 1; --i) {
                  const std::string btn = kSkillBtn + std::to_string(i) + "/btn";
                  if (!c.view.FindEnding(btn)) continue;
                  if (Shown(btn + "/notEnoughMaskImg") || Shown(btn + "/cdMaskImg")) continue;
@@ -383,7 +401,12 @@ const std::vector<Autoplayer::Rule>& Autoplayer::Rules() {
              if (c.WindowOpen()) return std::nullopt;
              return a.Habits(c);
          }},
-        {"start", [](Autoplayer&, Ctx& c) { return c.Ending(kHome + "startBtn"); }},
+        {"start",
+         [](Autoplayer& a, Ctx& c) -> std::optional<std::string> {
+             auto start = c.Ending(kHome + "startBtn");
+             if (!start || !a.Rested(c.now)) return std::nullopt;
+             return start;
+         }},
     };
     return rules;
 }

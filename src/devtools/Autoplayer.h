@@ -21,6 +21,8 @@ public:
     static constexpr int kMaxAttemptsPerStage = 6;
     static constexpr double kPressGap = 0.4;  // seconds between two presses
     static constexpr double kLookGap = 0.2;   // seconds between two looks without a press
+    // After each lost attempt the player idles this much longer at home before the next one.
+    static constexpr double kRestPerLoss = 600;
 
     struct Press {
         std::string path;
@@ -54,11 +56,14 @@ private:
     std::optional<std::string> WearBest(Ctx& c);
     std::optional<std::string> EnhanceWorn(Ctx& c);
     bool Cooled(const std::string& habit, double now, double gap);
+    bool Rested(double now);
 
     double nextLook_ = 0;
     double lastNothingLog_ = 0;  // the last press, or the last log of what there was to press
     std::string failure_;
     std::map<std::string, int> attempts_;
+    std::string restFor_;  // the stage and attempt the current rest is for
+    double restUntil_ = 0;
     std::map<std::string, double> lastDone_;  // a habit's last start, unscaled seconds
     std::string tab_;                          // the habit running on a home tab, if any
     int tabPresses_ = 0;
