@@ -16,6 +16,8 @@
 #include "../support/GameFixture.h"
 #include "battle/hero/HeroMain.h"
 #include "battle/level/LevelMgrBase.h"
+#include "data/config/MainConfigMgr.h"
+#include "data/svr/EqSvr.h"
 #include "data/svr/LevelSvr.h"
 #include "data/svr/MainSvr.h"
 #include "data/svr/TutorialSvr.h"
@@ -57,14 +59,19 @@ protected:
         ASSERT_TRUE(host.RunUntil([this] { return Find("MainMgr/WindowMgr/layer1/PlotWindow") == nullptr; }, 180));
         host.Step();
     }
-    // A saved game at chapter-stage, with every scripted tutorial before that stage passed, started
-    // up and at home; the stage's own tutorial has started at the home entry.
+    // A saved game at chapter-stage, with every scripted tutorial before that stage passed and the
+    // pieces the chests of 1-1 and 1-3 bring, started up and at home; the stage's own tutorial has
+    // started at the home entry.
     void StartSavedGameAt(int chapter, int stage, const std::function<void()>& change = nullptr) {
+        MainConfigMgr::instance().Init();
         MainSvr::instance().Init();
         LevelSvr::instance().userLevelData.curChapter = chapter;
         LevelSvr::instance().userLevelData.curLevel = stage;
+        auto before = [&](int c, int s) { return c < chapter || (c == chapter && s < stage); };
         for (auto [c, s] : kStages)
-            if (c < chapter || (c == chapter && s < stage)) TutorialSvr::instance().RecordTutorialHasPass(c, s);
+            if (before(c, s)) TutorialSvr::instance().RecordTutorialHasPass(c, s);
+        if (before(1, 1)) EqSvr::instance().GainNewerArmor();
+        if (before(1, 3)) EqSvr::instance().GainNewerSubWeapon();
         if (change) change();
         MainSvr::instance().SaveAllLocalData();
         MainSvr::ResetAllForTests();

@@ -3,11 +3,13 @@
 // copy, and after the win the chest drops and the way home records the pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "ScriptedTutorialFixture.h"
+#include "battle/Game.h"
 #include "battle/GameEffectMgr.h"
 #include "battle/monster/MonsterBase.h"
 #include "battle/ui/BattleBoard.h"
@@ -159,6 +161,104 @@ TEST_F(TutorialC1L1Test, ANewGamePlaysTheFirstTutorialFromThePrologueToTheChestA
                                                           "Tutorial_newer_4", "Tutorial_newer_5", "Tutorial_newer_6"}));
     EXPECT_FALSE(MaskShown());
     EXPECT_EQ(log.Count(platform::LogLevel::Error, ""), 0);
+}
+
+// The MP caption's "{0}": one MP's whole seconds, halves to the even neighbour.
+TEST_F(TutorialC1L1Test, TheMpCaptionShowsTheSecondsOfOneMpRoundedHalfToEven) {
+    struct Case {
+        float speed;
+        const char* seconds;
+    };
+    const Case cases[] = {{0.4f, "2"}, {0.5f, "2"}, {0.25f, "4"}, {0.3f, "3"}};
+    StartSavedGameAt(1, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speed);
+        ASSERT_NE(RunningAs<TutorialC1L1>(), nullptr);
+        PlayIntoTheBattle([&] { HeroMain::instance->roleStateValueMgr->curMpRecoverSpeed = c.speed; });
+        EXPECT_EQ(RunningAs<TutorialC1L1>()->step3MpText->text,
+                  std::string("时间用完前打败所有怪物就能过关。\n法力每") + c.seconds + "秒恢复1点，够了就能放技能。");
+        // Left without the win: the next home entry starts the tutorial again.
+        ASSERT_TRUE(host.Click(kTap));
+        Game::ResumeGame();
+        MainMgr::instance->GoHome(nullptr);
+        ASSERT_TRUE(RunUntilHome());
+        host.Step();
+    }
+}
+
+// A lost first battle: the home entry ends the tutorial without its pass and starts it again
+// from step 1.
+TEST_F(TutorialC1L1Test, ALostFirstBattleStartsTheTutorialAgainAtTheNextHomeEntry) {
+    StartSavedGameAt(1, 1);
+    TutorialC1L1* first = RunningAs<TutorialC1L1>();
+    ASSERT_NE(first, nullptr);
+    PlayIntoTheBattle();
+    ASSERT_TRUE(host.Click(kTap));
+    ASSERT_TRUE(RunUntilShown(Tut(kStep4), 30));
+    host.Step();
+    ASSERT_TRUE(host.Click(Tut(kStep4Btn)));
+    LevelMgrBase::instance->DoGameLose();
+    ASSERT_TRUE(RunUntilShown("MainMgr/WindowMgr/layer1/LoseWindow/body/closeBtn", 2));
+    host.RunSeconds(0.4);
+    ASSERT_TRUE(host.Click("MainMgr/WindowMgr/layer1/LoseWindow/body/closeBtn"));
+    ASSERT_TRUE(RunUntilHome());
+    host.Step();
+    EXPECT_FALSE(Passed(1, 1));
+    EXPECT_EQ(LevelSvr::instance().GetCurLevelId(), 1);
+    TutorialC1L1* again = RunningAs<TutorialC1L1>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, first);
+    EXPECT_TRUE(Shown(Tut(kStep1)));
+    EXPECT_TRUE(MaskShown());
+    EXPECT_EQ(AnalyticsEvents("Tutorial_newer_2"), 2);
+    EXPECT_EQ(Find(Tut("TutorialC1L1"))->GetTransform()->Parent()->ChildCount(), 1) << "one tutorial in the overlay";
+
+    // The second attempt plays through to the pass.
+    PlayIntoTheBattle();
+    ASSERT_TRUE(host.Click(kTap));
+    ASSERT_TRUE(RunUntilShown(Tut(kStep4), 30));
+    host.Step();
+    ASSERT_TRUE(host.Click(Tut(kStep4Btn)));
+    ASSERT_TRUE(RunUntilShown(Tut(kStep6), 120));
+    ASSERT_TRUE(host.Click(kTap));
+    ASSERT_TRUE(RunUntilHome());
+    EXPECT_TRUE(Passed(1, 1));
+}
+
+// The chest of the finale: one jump on the spot, the callback at landing, gone a second later.
+TEST_F(TutorialC1L1Test, TheChestJumpsOnTheSpotAndGoesASecondAfterLanding) {
+    StartSavedGameAt(1, 2);
+    MainMgr::instance->GoGame(nullptr);
+    ASSERT_TRUE(RunUntilBattle());
+    const platform::Vec3 at{10, -1, 0};
+    int landed = 0;
+    float landedAfter = -1, top = at.y;
+    double t = 0;
+    GameEffectMgr::instance->TutorialC1L1DropChest(at, [&] {
+        ++landed;
+        landedAfter = static_cast<float>(t);
+    });
+    auto* chest = GameEffectMgr::instance->GetGameObject()->GetComponentInChildren<TutorialC1L1Chest>();
+    ASSERT_NE(chest, nullptr);
+    platform::Ref<TutorialC1L1Chest> alive(chest);
+    EXPECT_EQ(chest->GetTransform()->Position(), at);
+    while (landed == 0 && t < 2) {
+        host.Step();
+        t += host.StepSeconds();
+        ASSERT_TRUE(alive);
+        const platform::Vec3 p = chest->GetTransform()->Position();
+        EXPECT_FLOAT_EQ(p.x, 10) << "on the spot";
+        top = std::max(top, p.y);
+    }
+    EXPECT_EQ(landed, 1);
+    EXPECT_NEAR(landedAfter, 1, 2 * host.StepSeconds()) << "one second in the air";
+    EXPECT_NEAR(top - at.y, 4, 0.05) << "four units high";
+    EXPECT_EQ(chest->GetTransform()->Position(), at) << "landed where it rose";
+    host.RunSeconds(0.9);
+    EXPECT_TRUE(alive) << "still there just before the second";
+    host.RunSeconds(0.2);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(landed, 1);
 }
 
 }  // namespace
