@@ -230,7 +230,13 @@ void BuildTutorialC1L1(GameObject& root) {
     t->step1 = s1;
 
     GameObject* s2 = Kit::StepPanel(root, "step2");
-    t->step2Btn = Kit::CopyButton(s2, "step2Btn", {340, 120}, "开始战斗", "Texture/home/start_btn");
+    // Dressed as the real button: its picture, and its label right of the crossed swords.
+    platform::Button* start = Kit::CopyButton(s2, "step2Btn", {340, 120}, "", "Texture/home/start_btn");
+    GameObject* label = UiFactory::Node(start->GetGameObject(), "label", {30, 4}, {240, 80});
+    UiFactory::AddText(label, "开始战斗", 44, platform::Color::White())->raycastTarget = false;
+    label->AddComponent<platform::Outline>()->effectColor = {0.45f, 0.2f, 0.05f, 0.9f};
+    if (platform::Transform* light = start->GetTransform()->Find("light")) light->SetAsLastSibling();
+    t->step2Btn = start;
     Kit::Caption(s2, "点击“开始战斗”，出发！", {0, -150});
     t->step2 = s2;
 
@@ -244,8 +250,8 @@ void BuildTutorialC1L1(GameObject& root) {
     count->AddComponent<platform::Outline>()->effectColor = {0.11f, 0.09f, 0.13f, 0.9f};
     t->step3MonsterNum = monsters;
     t->step3Mp = Kit::Callout(s3, "step3Mp", {70, 56}, "法力");
-    t->step3SkillMp = Kit::Callout(s3, "step3SkillMp", {60, 60}, "技能耗蓝");
-    platform::Text* mp = Kit::Caption(s3, "时间用完前打败所有怪物就能过关。\n法力每{0}秒恢复{1}点，够了就能放技能。", {0, 120});
+    t->step3SkillMp = Kit::Callout(s3, "step3SkillMp", {60, 60});
+    platform::Text* mp = Kit::Caption(s3, "时间用完前打败所有怪物就能过关。\n法力每{0}秒恢复{1}点，\n技能角上的数字是它要花的法力。", {0, 120});
     mp->GetGameObject()->SetName("step3MpText");
     t->step3MpText = mp;
     t->step3 = s3;

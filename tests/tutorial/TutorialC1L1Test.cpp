@@ -176,7 +176,7 @@ TEST_F(TutorialC1L1Test, TheMpCaptionShowsTheSecondsOfOneMpRoundedHalfToEven) {
         ASSERT_NE(RunningAs<TutorialC1L1>(), nullptr);
         PlayIntoTheBattle([&] { HeroMain::instance->roleStateValueMgr->curMpRecoverSpeed = c.speed; });
         EXPECT_EQ(RunningAs<TutorialC1L1>()->step3MpText->text,
-                  std::string("时间用完前打败所有怪物就能过关。\n法力每") + c.seconds + "秒恢复1点，够了就能放技能。");
+                  std::string("时间用完前打败所有怪物就能过关。\n法力每") + c.seconds + "秒恢复1点，\n技能角上的数字是它要花的法力。");
         // Left without the win: the next home entry starts the tutorial again.
         ASSERT_TRUE(host.Click(kTap));
         Game::ResumeGame();
