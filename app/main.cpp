@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "devtools/Autoplayer.h"
 #include "devtools/DevScenes.h"
 #include "platform/host/Host.h"
 #include "platform/host/HostOptions.h"
+#include "platform/host/ScriptAutoplayer.h"
 
 #ifndef GAME_SOURCE_ASSETS_DIR
 #define GAME_SOURCE_ASSETS_DIR "assets"
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
         std::printf("%s", UsageText(program).c_str());
         return 0;
     }
+    // A script's "autoplay" lines play with the game's simple player.
+    platform::ScriptAutoplayer::Register(&game::devtools::GameAutoplayer());
     platform::HostConfig config{"roadhero", options.scene.empty() ? "Init" : options.scene, GAME_SOURCE_ASSETS_DIR};
     return platform::RunHost(options, config, program);
 }

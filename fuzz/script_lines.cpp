@@ -1,5 +1,5 @@
 // A --script file through the driver: parsed, and when it reads, every action run against an
-// empty scene. Parsed actions come out in time order between waits, each with its verb's
+// empty scene. Parsed actions come out in time order between waits and autoplay lines, each with its verb's
 // argument, and every wait with a time-out in range; ticks far enough apart end any script.
 #include <cstddef>
 #include <cstdint>
@@ -34,8 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const auto& a = actions[i];
         FUZZ_CHECK(a.at >= 0 && a.at <= platform::ScriptDriver::kMaxAtSeconds);
         FUZZ_CHECK(a.verb == "quit" || !a.arg.empty());
-        if (a.verb == "wait") FUZZ_CHECK(a.timeout >= 0 && a.timeout <= platform::ScriptDriver::kMaxWaitSeconds);
-        if (i && a.verb != "wait" && actions[i - 1].verb != "wait") FUZZ_CHECK(actions[i - 1].at <= a.at);
+        // Waits and autoplay lines block: the timed lines between two of them are in time order.
+        auto blocks = [](const platform::ScriptAction& x) { return x.verb == "wait" || x.verb == "autoplay"; };
+        if (blocks(a)) FUZZ_CHECK(a.timeout >= 0 && a.timeout <= platform::ScriptDriver::kMaxWaitSeconds);
+        if (i && !blocks(a) && !blocks(actions[i - 1])) FUZZ_CHECK(actions[i - 1].at <= a.at);
     }
     // Each tick ends at least one wait or one run of timed lines.
     double now = 0;

@@ -2,11 +2,14 @@
 // and failures, on a small canvas stepped by the test host.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/host/HostHooks.h"
+#include "platform/host/ScriptAutoplayer.h"
 #include "platform/host/ScriptDriver.h"
 #include "platform/host/TestHost.h"
 #include "platform/input/PointerDriver.h"
@@ -150,6 +153,12 @@ TEST_F(ScriptPaths, LinesAreReadInFileOrderWithTheirWaits) {
         {"at 1 maybe quit", "'maybe' goes with wait, click, down, up and drag, not with quit"},
         {"at 1 maybe screenshot a.png", "not with screenshot"},
         {"at 1 maybe click", "click needs an argument"},
+        {"autoplay", "autoplay reads 'autoplay until PATH [SECONDS]'"},
+        {"autoplay till Canvas/a", "autoplay reads 'autoplay until PATH [SECONDS]'"},
+        {"autoplay until", "autoplay needs a path"},
+        {"autoplay until Canvas/a soon", "'soon' is not a number of seconds to play"},
+        {"maybe autoplay until Canvas/a", "'maybe' comes before 'wait'"},
+        {"at 1 autoplay until Canvas/a", "unknown action 'autoplay'"},
     };
     for (const Bad& b : bad) {
         std::string error;
@@ -271,4 +280,91 @@ TEST_F(ScriptPaths, APressThatMissesItsNodeFailsUnlessItIsAMaybe) {
     EXPECT_FALSE(s.Failed()) << s.Failure();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(second, 1);
+}
+
+namespace {
+// A player that looks every 0.3 s (a press takes two frames to land) and presses the first node
+// of the view whose path it has not pressed yet, and remembers what it was shown.
+class PressEachOnce : public ScriptAutoplayer {
+public:
+    bool WantsLook(double now) const override { return now >= next; }
+    std::optional<std::string> Choose(const PressableView& view, double now) override {
+        next = now + 0.3;
+        seen.clear();
+        for (const PressableNode& n : view.Nodes()) seen.push_back(n.path + "=" + n.text);
+        for (const PressableNode& n : view.Nodes())
+            if (std::find(pressed.begin(), pressed.end(), n.path) == pressed.end()) {
+                pressed.push_back(n.path);
+                return n.path;
+            }
+        return std::nullopt;
+    }
+    std::string Failure() const override { return failure; }
+    std::vector<std::string> pressed, seen;
+    std::string failure;
+    double next = 0;
+};
+}  // namespace
+
+// The autoplay line shows the player the nodes a press would reach (not hidden or covered ones,
+// copies by index, their labels), presses its choice through the click's own press, and ends
+// once its path can be pressed; no player, the player's giving up or its time end it failed.
+TEST_F(ScriptPaths, AnAutoplayLinePressesThePlayersChoicesUntilItsPathIsThere) {
+    int a = 0, b = 0, hidden = 0, covered = 0;
+    AddButton(canvasGo, "aBtn", {0, 300}, &a);
+    Button* second = AddButton(canvasGo, "row", {0, 200}, &b);
+    UiFactory::AddText(UiFactory::Node(second->GetGameObject(), "label", {}, {100, 40}), "第二", 20, Color::White());
+    AddButton(canvasGo, "row", {0, 100}, &hidden)->GetGameObject()->SetActive(false);
+    AddButton(canvasGo, "under", {0, -200}, &covered);
+    GameObject* cover = UiFactory::Node(canvasGo, "cover", {0, -200}, {300, 200});
+    UiFactory::AddImage(cover, "", Color::Clear());
+    GameObject* panel = UiFactory::Node(canvasGo, "panel", {0, -450}, {300, 100});
+    int done = 0;
+    AddButton(panel, "doneBtn", {0, 0}, &done);
+    panel->SetActive(false);
+    // The first press shows the goal.
+    canvasGo->GetTransform()->Find("aBtn")->GetGameObject()->GetComponent<Button>()->onClick.AddListener([&] { panel->SetActive(true); });
+    host.Step();
+
+    PressEachOnce player;
+    ScriptAutoplayer::Register(&player);
+    ScriptDriver s = Parse("autoplay until Canvas/panel/doneBtn 20\nat 0.5 quit\n");
+    Run(s, 5);
+    EXPECT_FALSE(s.Failed()) << s.Failure();
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(hidden + covered, 0);
+    ASSERT_FALSE(player.pressed.empty());
+    EXPECT_EQ(player.pressed.front(), "Canvas/aBtn");
+    EXPECT_TRUE(log.Contains("autoplay reached Canvas/panel/doneBtn"));
+    EXPECT_EQ(done, 0) << "the line ends before the player presses its goal";
+    EXPECT_TRUE(HostHooks::QuitRequested());
+    HostHooks::ClearQuitRequest();
+
+    // No player registered, the player giving up, and the time running out.
+    struct Case {
+        ScriptAutoplayer* player;
+        std::string failure;
+    };
+    PressEachOnce quitter;
+    quitter.failure = "stage 1-1 not won";
+    PressEachOnce idle;
+    const std::vector<Case> cases = {
+        {nullptr, "script line 1: autoplay Canvas/never: no autoplayer is registered"},
+        {&quitter, "script line 1: autoplay Canvas/never: stage 1-1 not won"},
+        {&idle, "script line 1: autoplay Canvas/never: not there after 1 s of play (no such object)"},
+    };
+    for (const Case& c : cases) {
+        ScriptAutoplayer::Register(c.player);
+        ScriptDriver f = Parse("autoplay until Canvas/never 1\n");
+        Run(f, 3);
+        EXPECT_EQ(f.Failure(), c.failure);
+    }
+    // The idle player saw what a press would reach: the copy by its index with its label, not
+    // the hidden copy or the covered button.
+    EXPECT_NE(std::find(idle.seen.begin(), idle.seen.end(), "Canvas/row=第二"), idle.seen.end());
+    for (const std::string& n : idle.seen) {
+        EXPECT_EQ(n.find("under"), std::string::npos) << n;
+        EXPECT_EQ(n.find("row[1]"), std::string::npos) << n;
+    }
+    ScriptAutoplayer::Register(nullptr);
 }

@@ -10,6 +10,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/host/HostHooks.h"
+#include "platform/host/ScriptAutoplayer.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerDriver.h"
 #include "platform/scene/Engine.h"
@@ -88,7 +89,27 @@ std::optional<ScriptDriver> ScriptDriver::Parse(std::string_view text, std::stri
             blockBegin = d.actions_.size();
             continue;
         }
-        if (first != "at") return fail("expected 'at SECONDS ACTION' or 'wait PATH [SECONDS]'");
+        if (first == "autoplay" && !a.maybe) {
+            if (Word(line) != "until") return fail("autoplay reads 'autoplay until PATH [SECONDS]'");
+            std::vector<std::string_view> words;
+            for (std::string_view rest = line; !rest.empty();) words.push_back(Word(rest));
+            if (words.empty()) return fail("autoplay needs a path: 'autoplay until PATH [SECONDS]'");
+            a.timeout = kDefaultAutoplaySeconds;
+            std::string_view path = line;
+            if (words.size() > 1) {
+                std::string_view t = words.back();
+                if (!ReadSeconds(t, a.timeout) || a.timeout > kMaxWaitSeconds)
+                    return fail("'" + std::string(t) + "' is not a number of seconds to play (0 to 10000000)");
+                path = Trim(line.substr(0, static_cast<size_t>(t.data() - line.data())));
+            }
+            a.verb = "autoplay";
+            a.arg = std::string(path);
+            sortBlock();
+            d.actions_.push_back(std::move(a));
+            blockBegin = d.actions_.size();
+            continue;
+        }
+        if (first != "at") return fail("expected 'at SECONDS ACTION', 'wait PATH [SECONDS]' or 'autoplay until PATH [SECONDS]'");
         std::string_view t = Word(line);
         if (!ReadSeconds(t, a.at) || a.at > kMaxAtSeconds) return fail("'" + std::string(t) + "' is not a time in seconds (0 to 1000000000)");
         std::string_view verb = Word(line);
@@ -172,10 +193,52 @@ void ScriptDriver::Tick(double now, const std::function<void(const std::string&)
             ++next_;
             continue;
         }
+        if (a.verb == "autoplay") {
+            if (!Autoplay(a, now, screenshot)) return;
+            waiting_ = false;
+            blockStart_ = now;
+            ++next_;
+            continue;
+        }
         if (blockStart_ + a.at > now + 1e-9) return;
         ++next_;
         Run(a, screenshot);
     }
+}
+
+bool ScriptDriver::Autoplay(const ScriptAction& a, double now, const std::function<void(const std::string&)>& screenshot) {
+    ScriptAutoplayer* player = ScriptAutoplayer::Registered();
+    if (!waiting_) {
+        if (!player) {
+            Fail(a, "no autoplayer is registered", screenshot);
+            return false;
+        }
+        waiting_ = true;
+        waitStart_ = now;
+        player->Begin(now);
+    }
+    Vec2 at;
+    std::string why;
+    if (PointerDriver::Reaches(PointerDriver::Find(a.arg), at, why)) {
+        Log::Info("script: line " + std::to_string(a.line) + ": autoplay reached " + a.arg + " after " + Seconds(now - waitStart_) + " s");
+        return true;
+    }
+    if (const std::string failure = player->Failure(); !failure.empty()) {
+        Fail(a, failure, screenshot);
+        return false;
+    }
+    if (now - waitStart_ >= a.timeout - 1e-9) {
+        Fail(a, "not there after " + ToShortestString(a.timeout) + " s of play (" + why + ")", screenshot);
+        return false;
+    }
+    if (!player->WantsLook(now)) return false;
+    const std::optional<std::string> choice = player->Choose(PressableView::Capture(), now);
+    // The same press as a click line: only on a node it would reach.
+    if (choice) {
+        if (PointerDriver::Reaches(PointerDriver::Find(*choice), at, why)) PointerDriver::ClickAt(at);
+        else Log::Info("autoplay: " + *choice + " not pressed: " + why);
+    }
+    return false;
 }
 
 void ScriptDriver::Run(const ScriptAction& a, const std::function<void(const std::string&)>& screenshot) {

@@ -9,6 +9,8 @@
 //   at 4.5 screenshot out.png                            write the frame to a PNG
 //   at 6.0 quit                                          stop the host
 //   maybe wait PATH 12 / at 9 maybe click PATH           the same, for a node that may never come
+//   autoplay until HomeUi/MainPage/startBtn 3600       the registered player (ScriptAutoplayer)
+//                                                      presses until a press would reach PATH
 // Times are seconds of unscaled game time (frames times the step, so a fast headless run keeps
 // the game's pace), counted from the start (the first Tick) or from the end of the last wait; the timed lines
 // between two waits run in the order of their times. A wait gives up after its SECONDS
@@ -17,7 +19,9 @@
 // names the line and the path, and a picture of that frame is written (FailurePicture). A
 // "maybe" line logs what it did not find and the script goes on. Paths resolve to active nodes
 // first; "row[2]" is the third active "row" among its siblings. Blank lines and lines starting
-// with # are skipped.
+// with # are skipped. An autoplay line blocks like a wait; it fails when its SECONDS (default
+// kDefaultAutoplaySeconds) run out, when the player gives up (its Failure) or when no player
+// is registered.
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,6 +42,7 @@ struct ScriptAction {
 class ScriptDriver {
 public:
     static constexpr double kDefaultWaitSeconds = 30;
+    static constexpr double kDefaultAutoplaySeconds = 6 * 3600;
     // The longest wait a line may ask for, and the latest time of a line: far beyond any run.
     static constexpr double kMaxWaitSeconds = 1e7;
     static constexpr double kMaxAtSeconds = 1e9;
@@ -63,6 +68,8 @@ public:
 
 private:
     void Run(const ScriptAction& a, const std::function<void(const std::string&)>& screenshot);
+    // One frame of an autoplay line; true once its path is reached.
+    bool Autoplay(const ScriptAction& a, double now, const std::function<void(const std::string&)>& screenshot);
     void Fail(const ScriptAction& a, const std::string& why, const std::function<void(const std::string&)>& screenshot);
 
     std::vector<ScriptAction> actions_;

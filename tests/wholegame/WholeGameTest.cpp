@@ -1,0 +1,169 @@
+// The whole game played by the autoplayer on the real executable: a new game, headless, from
+// its prologue to the present window at the end of chapter 3, against a loopback game server;
+// and the start of a new game in a real window under a virtual X server.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "../net/LoopbackServer.h"
+#include "data/config/GameConfig.h"
+#include "platform/bridge/DesktopJavaBridge.h"
+#include "platform/scene/Templates.h"
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+RunResult RunGame(const std::string& args, const std::string& prefix = "") {
+    const std::string cmd = prefix + std::string(GAME_BINARY) + " " + args + " 2>&1";
+    RunResult r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
+    const int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string TempDir(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("roadhero-wholegame-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    return dir.string();
+}
+
+std::string ReadText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The saves start with a byte-order mark.
+    if (s.rfind("\xEF\xBB\xBF", 0) == 0) s.erase(0, 3);
+    return s;
+}
+
+nlohmann::json ReadSave(const std::string& storage, const std::string& record) {
+    return nlohmann::json::parse(ReadText(storage + "/Storage/svr/" + record + ".json"), nullptr, false);
+}
+
+const std::string kScripts = std::string(GAME_SOURCE_ASSETS_DIR) + "/../scripts/play/";
+// The options that make a run repeat itself.
+const std::string kReproducible = " --seed 1 --clock 2027-01-05T08:00:00Z --fixed-step 0.0166666667 ";
+
+TEST(WholeGame, TheAutoplayerPlaysANewGameToThePresentOfChapterThree) {
+    nettest::LoopbackServer server;
+    ASSERT_TRUE(server.Ok());
+    server.Reply("/users/report", {200, R"({"responseCode":0,"responseMsg":"","responseData":{}})"});
+    const std::string storage = TempDir("run");
+    const auto start = std::chrono::steady_clock::now();
+    RunResult r = RunGame("--headless" + kReproducible + "--storage " + storage + " --server " + server.BaseUrl() + " --script " +
+                          kScripts + "whole-game.txt");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("the whole game took %.1f s of wall time\n", seconds);
+    const std::string tail = r.output.substr(r.output.size() > 6000 ? r.output.size() - 6000 : 0);
+    ASSERT_EQ(r.exitCode, 0) << tail;
+    EXPECT_NE(r.output.find("autoplay reached MainMgr/WindowMgr/layer1/PresentWindow/body/confirmBtn"), std::string::npos);
+    EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output.substr(r.output.find("[error]"), 600);
+
+    // The last stage stays the current one after its win.
+    const nlohmann::json level = ReadSave(storage, "user_level_data");
+    EXPECT_EQ(level.value("curChapter", 0), 3);
+    EXPECT_EQ(level.value("curLevel", 0), 12);
+
+    // The warrior's gift: the present's report and its tickets in the bag.
+    EXPECT_NE(ReadText(storage + "/" + platform::DesktopSdkWrappers::kEventLogFile).find("\"eventName\":\"finalReport\""),
+              std::string::npos);
+    int tickets = 0;
+    for (const auto& item : ReadSave(storage, "user_item_svr_date").value("userOwnCommonItem", nlohmann::json::array()))
+        if (item.value("itemId", 0) == game::GameConfig::GitForWarrior.itemId) tickets += item.value("num", 0);
+    EXPECT_GE(tickets, game::GameConfig::GitForWarrior.num);
+
+    // Each scripted tutorial the game ships is passed; 1-2's only asks when its prompt comes.
+    const nlohmann::json passes = ReadSave(storage, "user_tutorial_data").value("tutorialPassRecord", nlohmann::json::object());
+    for (auto [chapter, stage] : {std::pair{1, 1}, {1, 3}, {1, 4}, {1, 7}, {1, 11}, {1, 12}, {2, 1}}) {
+        const std::string key = std::to_string(chapter) + "_" + std::to_string(stage);
+        const std::string path = "Prefab/Tutorial/TutorialC" + std::to_string(chapter) + "L" + std::to_string(stage);
+        if (!platform::Templates::Has(path)) {
+            EXPECT_NE(r.output.find("tutorial template missing: " + path), std::string::npos) << path;
+            continue;
+        }
+        EXPECT_TRUE(passes.value(key, false)) << "tutorial " << key << " not passed";
+    }
+
+    // A report after each win that moved the progress on.
+    size_t reports = 0;
+    for (const auto& req : server.Received()) reports += req.path == "/users/report";
+    EXPECT_GE(reports, 35u);
+    std::filesystem::remove_all(storage);
+}
+
+// A virtual X server for the window run, stopped when it goes.
+class Xvfb {
+public:
+    bool Start(std::string& why) {
+        if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) {
+            why = "Xvfb is not installed (scripts/setup.sh installs it)";
+            return false;
+        }
+        display = ":" + std::to_string(500 + ::getpid() % 400);
+        FILE* p = popen(("Xvfb " + display + " -screen 0 1024x1400x24 -nolisten tcp >/dev/null 2>&1 & echo $!").c_str(), "r");
+        if (!p) {
+            why = "cannot run Xvfb";
+            return false;
+        }
+        if (fscanf(p, "%d", &pid_) != 1) pid_ = 0;
+        pclose(p);
+        bool up = false;
+        for (int i = 0; i < 50 && !up; ++i) {
+            up = std::system(("test -e /tmp/.X11-unix/X" + display.substr(1)).c_str()) == 0;
+            if (!up) std::system("sleep 0.1");
+        }
+        if (!up) why = "Xvfb could not start on " + display;
+        return up;
+    }
+    // The X drivers leave blocks the leak checker cannot name.
+    std::string Prefix() const { return "DISPLAY=" + display + " LSAN_OPTIONS=detect_leaks=0 "; }
+    ~Xvfb() {
+        if (pid_ > 0) ::kill(pid_, SIGTERM);
+    }
+    std::string display;
+
+private:
+    int pid_ = 0;
+};
+
+// The short script in a real window: the prologue, stage 1-1 and home at 1-2. A frame steps
+// 0.1 s, so the game runs six times faster than the window's frames.
+TEST(WholeGame, TheAutoplayerPlaysTheFirstStageInARealWindow) {
+    std::string why;
+    Xvfb x;
+    if (!x.Start(why)) GTEST_SKIP() << why;
+    const std::string storage = TempDir("window");
+    RunResult r = RunGame("--seed 1 --clock 2027-01-05T08:00:00Z --fixed-step 0.1 --storage " + storage + " --script " + kScripts +
+                              "autoplay-short.txt",
+                          x.Prefix());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("host: window"), std::string::npos);
+    EXPECT_NE(r.output.find("autoplay reached MainMgr/WindowMgr/layer2/LevelUpWindow/body/confirmBtn"), std::string::npos);
+    const nlohmann::json level = ReadSave(storage, "user_level_data");
+    EXPECT_EQ(level.value("curChapter", 0), 1);
+    EXPECT_EQ(level.value("curLevel", 0), 2);
+    std::filesystem::remove_all(storage);
+}
+
+}  // namespace
