@@ -160,6 +160,9 @@ TEST(Host, APreparedGameOpensOnTheHomePageAndEachTabAnswersItsPress) {
     std::filesystem::create_directories(dir);
     ASSERT_EQ(RunGame("--headless --seconds 1.5 --storage " + dir + "/s").exitCode, 0);
     std::ofstream(dir + "/s/Storage/svr/user_level_data.json", std::ios::trunc) << R"({"curChapter":1,"curLevel":3})";
+    // The tutorials up to this stage are behind the player: nothing but the tabs answers.
+    std::ofstream(dir + "/s/Storage/svr/user_tutorial_data.json", std::ios::trunc)
+        << R"({"tutorialPassRecord":{"1_1":true,"1_2":true,"1_3":true}})";
     std::string script = dir + "/tabs.txt";
     {
         std::ofstream out(script);
@@ -180,8 +183,9 @@ TEST(Host, APreparedGameOpensOnTheHomePageAndEachTabAnswersItsPress) {
 }
 
 // A new storage folder is a new game: it opens on the prologue, which ignores a tap before 8.5 s
-// and covers the home page; a tap after that fades it out, the first tutorial is asked for and
-// the home page takes presses. A later start of that save at 1-1 has no prologue.
+// and covers the home page; a tap after that fades it out and the first tutorial starts, its
+// greeting waiting for a tap on the overlay. A later start of that save at 1-1 has no prologue
+// and starts the tutorial at once.
 TEST(Host, ANewGameOpensOnThePrologueAndATapFromEightAndAHalfSecondsLeadsHome) {
     std::string dir = TempDir("prologue");
     std::filesystem::create_directories(dir);
@@ -193,8 +197,9 @@ TEST(Host, ANewGameOpensOnThePrologueAndATapFromEightAndAHalfSecondsLeadsHome) {
         out << "at 6 " << plotTap << "\n"
             << "at 6.5 maybe click HomeUi/bottomBar/bottomBtn0\n"
             << "at 12 " << plotTap << "\n"
-            << "at 14 click HomeUi/bottomBar/bottomBtn0\n"
+            << "at 14 maybe click HomeUi/bottomBar/bottomBtn0\n"
             << "at 14.5 screenshot " << dir << "/home.png\n"
+            << "at 14.8 click MainMgr/TutorialMgr/fullScreenBtn\n"
             << "at 15 quit\n";
     }
     RunResult r = RunGame("--headless --seconds 20 --storage " + dir + "/s --script " + script);
@@ -210,8 +215,11 @@ TEST(Host, ANewGameOpensOnThePrologueAndATapFromEightAndAHalfSecondsLeadsHome) {
     EXPECT_GT(closed, late) << "the tap at 6 s did nothing";
     EXPECT_GT(tutorial, closed) << "the tutorial waits for the fade-out";
     EXPECT_EQ(r.output.find("home: tutorial of 1-1 asked to start", tutorial + 1), std::string::npos) << "asked once";
-    EXPECT_NE(r.output.find("home: tab 0 shown", closed), std::string::npos) << "the home page takes presses\n" << r.output;
-    EXPECT_GT(ReadShot(dir + "/home.png").colours, 100u) << "the drawn home page";
+    EXPECT_NE(r.output.find("HomeUi/bottomBar/bottomBtn0 covered by MainMgr/TutorialMgr/", closed), std::string::npos)
+        << "the tutorial's overlay covers the home page\n" << r.output;
+    EXPECT_NE(r.output.find("at 14.8 click MainMgr/TutorialMgr/fullScreenBtn", closed), std::string::npos)
+        << "its greeting takes the tap (a press that misses stops the run)\n" << r.output;
+    EXPECT_GT(ReadShot(dir + "/home.png").colours, 100u) << "the drawn home page under the tutorial";
 
     RunResult again = RunGame("--headless --seconds 3 --storage " + dir + "/s");
     EXPECT_EQ(again.exitCode, 0) << again.output;
@@ -324,34 +332,49 @@ const std::string kPlayScript = std::string(GAME_SOURCE_ASSETS_DIR) + "/../scrip
 // The options that make a run repeat itself.
 const std::string kReproducible = " --seed 1 --clock 2027-01-05T08:00:00Z ";
 
-// The play script on the real executable: a new game from its first screen into stage 1-1, won
-// by the hero alone, and home again; its three pictures land in the folder it runs in.
+// The play script on the real executable: a new game from its first screen through the first
+// tutorial into stage 1-1, won, the chest, and home again with the tutorial passed; its four
+// pictures land in the folder it runs in.
 TEST(Host, ThePlayScriptWinsStageOneOneOfANewGameAndComesHome) {
     std::string dir = TempDir("play");
     std::filesystem::create_directories(dir);
     RunResult r = RunGame("--headless --seconds 400" + kReproducible + "--storage " + dir + "/s --script " + kPlayScript, "cd " + dir + " && ");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("(quit requested)"), std::string::npos) << "it ends on its own quit\n" << r.output;
-    for (const char* line : {"scene switch to Game done", "script: line", "LevelUpWindow/body/confirmBtn after", "scene switch to Home done"})
+    for (const char* line : {"scene switch to Game done", "script: line", "TutorialC1L1/step2/step2Btn after",
+                             "TutorialC1L1/step4/step4SkillBtnGameobj/step4SkillBtn after", "scene switch to Home done"})
         EXPECT_NE(r.output.find(line), std::string::npos) << "missing: " << line << "\n" << r.output;
     EXPECT_LT(r.output.find("scene switch to Game done"), r.output.rfind("scene switch to Home done")) << "home again after the battle";
     std::set<size_t> colours;
-    for (const char* name : {"prepare", "battle", "map"}) {
+    for (const char* name : {"tutorial", "battle", "chest", "map"}) {
         Shot s = ReadShot(dir + "/stage-1-1-" + name + ".png");
         EXPECT_EQ(s.width, 750) << name;
         EXPECT_EQ(s.height, 1334) << name;
         EXPECT_GT(s.colours, 100u) << name << ": a drawn screen";
         colours.insert(s.colours);
     }
-    EXPECT_EQ(colours.size(), 3u) << "three different screens";
-    // The saved progress: stage 1-2 is next.
+    EXPECT_EQ(colours.size(), 4u) << "four different screens";
+    // The saved progress: stage 1-2 is next, and the first tutorial is passed.
     const std::string level = ReadText(dir + "/s/Storage/svr/user_level_data.json");
     EXPECT_NE(level.find(R"("curChapter":1,"curLevel":2)"), std::string::npos) << level;
+    const std::string tutorials = ReadText(dir + "/s/Storage/svr/user_tutorial_data.json");
+    EXPECT_NE(tutorials.find(R"("1_1":true)"), std::string::npos) << tutorials;
+    // Its analytics steps, in the order they were reached.
+    std::vector<std::string> steps;
+    {
+        std::ifstream events(dir + "/s/analytics_events.jsonl");
+        for (std::string line; std::getline(events, line);)
+            if (size_t at = line.find("\"eventName\":\"Tutorial_"); at != std::string::npos)
+                steps.push_back(line.substr(at + 13, line.find('"', at + 13) - at - 13));
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"Tutorial_newer_1", "Tutorial_newer_2", "Tutorial_newer_3", "Tutorial_newer_4",
+                                               "Tutorial_newer_5", "Tutorial_newer_6"}));
     EXPECT_FALSE(std::filesystem::exists(dir + "/stage-1-1-failed.png"));
     std::filesystem::remove_all(dir);
 }
 
-// The play script's start in a real window: the home page's start button and the prepare page.
+// The play script's start in a real window: the first tutorial's steps into the battle, up to its
+// explanation of the battle screen.
 // Frames step a fixed 0.05 s so the waits' game seconds pass three times faster than real ones.
 TEST(Host, ThePlayScriptsStartRunsInAWindowUnderXvfb) {
     std::string why;
@@ -368,12 +391,12 @@ TEST(Host, ThePlayScriptsStartRunsInAWindowUnderXvfb) {
                           "cd " + dir + " && " + x.Prefix());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("host: window"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("BattlePreparePageMain/startBtn after"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("TutorialC1L1/step2/step2Btn after"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("(quit requested)"), std::string::npos) << r.output;
-    Shot s = ReadShot(dir + "/stage-1-1-prepare.png");
+    Shot s = ReadShot(dir + "/stage-1-1-tutorial.png");
     EXPECT_GT(s.width, 0);
     EXPECT_NEAR(s.height, s.width * 1334.0 / 750, 2);
-    EXPECT_GT(s.colours, 100u) << "the drawn prepare page";
+    EXPECT_GT(s.colours, 100u) << "the drawn battle under the tutorial";
     std::filesystem::remove_all(dir);
 }
 

@@ -29,6 +29,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
+#include "tutorial/TutorialMgr.h"
 
 namespace game::test {
 namespace {
@@ -368,14 +369,21 @@ TEST_F(SmallWindows, ANewGameAtOneOneOpensOnThePrologueAndTheFirstTutorialWaitsF
     host.RunSeconds(0.6);
     EXPECT_EQ(Plot(), nullptr);
     EXPECT_EQ(log.CountContaining(kTutorialOneOne), 1);
-    EXPECT_TRUE(host.Click("HomeUi/bottomBar/bottomBtn0")) << "the home page takes presses again";
+    // The first tutorial has started: its greeting waits for a tap on its overlay.
+    EXPECT_TRUE(TutorialMgr::instance().isIntutorial());
+    EXPECT_EQ(AnalyticsEvents("Tutorial_newer_2"), 1);
+    EXPECT_TRUE(host.Click("MainMgr/TutorialMgr/fullScreenBtn")) << "the overlay takes the tap";
+    EXPECT_EQ(AnalyticsEvents("Tutorial_newer_3"), 1);
 
-    // Home again at 1-1 in this run: the tutorial is asked for at once, with no second prologue.
+    // Home again at 1-1 in this run: the tutorial is asked for at once, with no second prologue;
+    // the one already running goes on.
     GoHomeAt(1, 1, AfterGoMainPageHandleType::None);
     host.Step(2);
     EXPECT_EQ(Plot(), nullptr);
     EXPECT_EQ(log.CountContaining(kTutorialOneOne), 2);
+    EXPECT_TRUE(log.Contains("is in tutorial now"));
     EXPECT_EQ(AnalyticsEvents("Tutorial_newer_1"), 1);
+    EXPECT_EQ(AnalyticsEvents("Tutorial_newer_2"), 1);
     EXPECT_EQ(log.Count(platform::LogLevel::Error, ""), 0);
 }
 

@@ -147,7 +147,7 @@ private:
     int pid_ = 0;
 };
 
-// The short script in a real window: the prologue, stage 1-1 and home at 1-2. A frame steps
+// The short script in a real window: the prologue, stage 1-1 with its tutorial and home at 1-2. A frame steps
 // 0.1 s, so the game runs six times faster than the window's frames.
 TEST(WholeGame, TheAutoplayerPlaysTheFirstStageInARealWindow) {
     std::string why;
@@ -159,7 +159,9 @@ TEST(WholeGame, TheAutoplayerPlaysTheFirstStageInARealWindow) {
                           x.Prefix());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("host: window"), std::string::npos);
-    EXPECT_NE(r.output.find("autoplay reached MainMgr/WindowMgr/layer2/LevelUpWindow/body/confirmBtn"), std::string::npos);
+    EXPECT_NE(r.output.find("autoplay reached HomeUi/MainPage/startBtn"), std::string::npos) << r.output;
+    EXPECT_TRUE(ReadSave(storage, "user_tutorial_data").value("tutorialPassRecord", nlohmann::json::object()).value("1_1", false))
+        << "through the first tutorial";
     const nlohmann::json level = ReadSave(storage, "user_level_data");
     EXPECT_EQ(level.value("curChapter", 0), 1);
     EXPECT_EQ(level.value("curLevel", 0), 2);

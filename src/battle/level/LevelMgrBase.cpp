@@ -229,6 +229,11 @@ void LevelMgrBase::OnWinServiceStep() {
     }
     winWindowWait_ = Delay(gameWinDelayTime, &LevelMgrBase::OnWinWindowStep);
     RecordWin();
+    // Without the win window there is no level-up window to hand out a level-up's diamonds.
+    if (isSkipGameWinForTutorial && userLevelUpData) {
+        UserSvr::instance().ReceiveUserLevelUpDiamondReward(userLevelUpData.get(), false);
+        userLevelUpData.reset();
+    }
     GameEvent::GameWin.Invoke();
 }
 
