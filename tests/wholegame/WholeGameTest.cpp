@@ -15,6 +15,7 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -109,6 +110,61 @@ TEST(WholeGame, TheAutoplayerPlaysANewGameToThePresentOfChapterThree) {
     size_t reports = 0;
     for (const auto& req : server.Received()) reports += req.path == "/users/report";
     EXPECT_GE(reports, 35u);
+    std::filesystem::remove_all(storage);
+}
+
+// Every scripted tutorial in one new game: the autoplayer plays from the prologue through the
+// tutorials of 1-1 to 2-1, pressing their copies, fingers and taps, up to the entrust task's
+// prepare page that the 2-1 tutorial ends on.
+TEST(WholeGame, ANewGamePlaysEveryTutorialToStageTwoTwo) {
+    nettest::LoopbackServer server;
+    ASSERT_TRUE(server.Ok());
+    server.Reply("/users/report", {200, R"({"responseCode":0,"responseMsg":"","responseData":{}})"});
+    const std::string storage = TempDir("tutorials");
+    RunResult r = RunGame("--headless" + kReproducible + "--storage " + storage + " --server " + server.BaseUrl() + " --script " +
+                          kScripts + "tutorials.txt");
+    const std::string tail = r.output.substr(r.output.size() > 6000 ? r.output.size() - 6000 : 0);
+    ASSERT_EQ(r.exitCode, 0) << tail;
+    EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output.substr(r.output.find("[error]"), 600);
+
+    const nlohmann::json level = ReadSave(storage, "user_level_data");
+    EXPECT_GE(level.value("curChapter", 0) * 100 + level.value("curLevel", 0), 202) << level.dump();
+
+    const nlohmann::json passes = ReadSave(storage, "user_tutorial_data").value("tutorialPassRecord", nlohmann::json::object());
+    for (const char* key : {"1_1", "1_3", "1_4", "1_7", "1_11", "1_12", "2_1"}) EXPECT_TRUE(passes.value(key, false)) << key;
+    // 1-2 is passed exactly when its skill prompt came (the hero was hurt before the win).
+    const bool prompted = r.output.find("TutorialC1L2/step3/") != std::string::npos;
+    EXPECT_EQ(passes.value("1_2", false), prompted);
+
+    // The light weapon of 1-12, owned once.
+    int lightWeapons = 0;
+    for (const auto& piece : ReadSave(storage, "user_item_svr_date").value("userOwnEqItems", nlohmann::json::array()))
+        lightWeapons += piece.value("itemId", 0) == game::GameConfig::firstQuickWeaponIdInC1L12;
+    EXPECT_EQ(lightWeapons, 1);
+
+    // The entrust task the 2-1 tutorial had accepted, still on its prepare page.
+    const nlohmann::json entrust = ReadSave(storage, "user_entrust_data");
+    EXPECT_FALSE(entrust.value("receivedEntrustTaskList", nlohmann::json::array()).empty()) << entrust.dump().substr(0, 600);
+
+    // Each tutorial step reported once.
+    const std::string events = ReadText(storage + "/" + platform::DesktopSdkWrappers::kEventLogFile);
+    auto count = [&](const std::string& name) {
+        size_t n = 0;
+        for (size_t at = events.find("\"eventName\":\"" + name + "\""); at != std::string::npos;
+             at = events.find("\"eventName\":\"" + name + "\"", at + 1))
+            ++n;
+        return n;
+    };
+    std::vector<std::string> steps;
+    for (int i = 2; i <= 15; ++i) steps.push_back("Tutorial_newer_" + std::to_string(i));
+    for (int i = 0; i <= 3; ++i) steps.push_back("Tutorial_enhance" + std::to_string(i));
+    for (int i = 1; i <= 8; ++i) steps.push_back("Tutorial_suppress" + std::to_string(i));
+    for (int i = 1; i <= 8; ++i) steps.push_back("Tutorial_entrust" + std::to_string(i));
+    for (const std::string& step : steps) {
+        // 1-2's last two steps come only with its prompt.
+        const bool optional = step == "Tutorial_newer_10" && !prompted;
+        EXPECT_EQ(count(step), optional ? 0u : 1u) << step;
+    }
     std::filesystem::remove_all(storage);
 }
 
