@@ -24,6 +24,7 @@
 #include "framework/BulletMgr.h"
 #include "framework/MainMgr.h"
 #include "framework/ObjMgr.h"
+#include "data/svr/TutorialSvr.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -61,6 +62,16 @@ public:
     }
 };
 
+// The battle alone: a new game's prologue and the first tutorials (whose mask would cover the
+// skill buttons) count as seen. Runs the frame in which the services load.
+bool SkipNewPlayerGuidance(platform::Engine& engine) {
+    engine.Step(1.0f / 60);
+    if (game::MainMgr::instance) game::MainMgr::instance->isPlotWindowShown = true;
+    for (auto [chapter, stage] : {std::pair{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 7}, {1, 11}, {1, 12}, {2, 1}})
+        game::TutorialSvr::instance().RecordTutorialHasPass(chapter, stage);
+    return true;
+}
+
 void BM_BattleFrame(benchmark::State& state) {
     platform::Log::SetStderrEnabled(false);
     auto dir = std::filesystem::temp_directory_path() / "roadhero-battle-bench";
@@ -75,7 +86,7 @@ void BM_BattleFrame(benchmark::State& state) {
             for (int i = 0; i < frames && !done(); ++i) engine.Step(1.0f / 60);
             return done();
         };
-        if (!engine.LoadSceneNow("Init") ||
+        if (!engine.LoadSceneNow("Init") || !SkipNewPlayerGuidance(engine) ||
             !run(600, [] { return platform::SceneManager::ActiveSceneName() == "Home" && game::MainMgr::instance &&
                                   !game::MainMgr::instance->IsSwitchingScene(); })) {
             state.SkipWithError("no home");

@@ -22,6 +22,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tween.h"
+#include "data/svr/TutorialSvr.h"
 
 #ifndef GAME_SOURCE_ASSETS_DIR
 #define GAME_SOURCE_ASSETS_DIR "assets"
@@ -44,6 +45,16 @@ void Strengthen(game::RoleStateValueMgr& s, float factor) {
 }
 
 // Arguments: chapter, stage, the factor on the hero's HP and attack (1: as a new game has it).
+// The stage alone: a new game's prologue and the first tutorials (whose mask would cover the skill
+// buttons) count as seen. Runs the frame in which the services load.
+static bool SkipNewPlayerGuidance(platform::Engine& engine) {
+    engine.Step(1.0f / 60);
+    if (game::MainMgr::instance) game::MainMgr::instance->isPlotWindowShown = true;
+    for (auto [chapter, stage] : {std::pair{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 7}, {1, 11}, {1, 12}, {2, 1}})
+        game::TutorialSvr::instance().RecordTutorialHasPass(chapter, stage);
+    return true;
+}
+
 void BM_Stage(benchmark::State& state) {
     const int chapter = static_cast<int>(state.range(0)), level = static_cast<int>(state.range(1));
     const float factor = static_cast<float>(state.range(2));
@@ -66,7 +77,7 @@ void BM_Stage(benchmark::State& state) {
                 for (int i = 0; i < n && !done(); ++i) engine.Step(kStep);
                 return done();
             };
-            if (!engine.LoadSceneNow("Init") ||
+            if (!engine.LoadSceneNow("Init") || !SkipNewPlayerGuidance(engine) ||
                 !run(600, [] { return platform::SceneManager::ActiveSceneName() == "Home" && game::MainMgr::instance &&
                                       !game::MainMgr::instance->IsSwitchingScene(); })) {
                 state.SkipWithError("no home");
