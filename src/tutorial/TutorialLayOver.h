@@ -4,6 +4,7 @@
 // world space, so it holds whichever canvas the control is on.
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "tutorial/TutorialStepUtil.h"
 
 namespace game::TutorialLayOver {
 
@@ -19,6 +20,8 @@ inline platform::Vec3 Centre(const platform::Transform* t) {
 
 inline void Over(platform::Transform* copy, const platform::Transform* real) {
     if (!copy || !real) return;
+    TutorialStep::FollowCamera(copy);
+    TutorialStep::FollowCamera(real);
     const platform::RectTransform* from = real->AsRect();
     platform::RectTransform* to = copy->AsRect();
     if (from && to) {
