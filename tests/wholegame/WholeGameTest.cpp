@@ -50,6 +50,9 @@ std::string TempDir(const std::string& name) {
     return dir.string();
 }
 
+// Run from inside the storage folder: a script's pictures, and a failure's, land there.
+std::string InDir(const std::string& dir) { return "mkdir -p " + dir + " && cd " + dir + " && "; }
+
 std::string ReadText(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -73,7 +76,8 @@ TEST(WholeGame, TheAutoplayerPlaysANewGameToThePresentOfChapterThree) {
     const std::string storage = TempDir("run");
     const auto start = std::chrono::steady_clock::now();
     RunResult r = RunGame("--headless" + kReproducible + "--storage " + storage + " --server " + server.BaseUrl() + " --script " +
-                          kScripts + "whole-game.txt");
+                              kScripts + "whole-game.txt",
+                          InDir(storage));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("the whole game took %.1f s of wall time\n", seconds);
     const std::string tail = r.output.substr(r.output.size() > 6000 ? r.output.size() - 6000 : 0);
@@ -122,7 +126,8 @@ TEST(WholeGame, ANewGamePlaysEveryTutorialToStageTwoTwo) {
     server.Reply("/users/report", {200, R"({"responseCode":0,"responseMsg":"","responseData":{}})"});
     const std::string storage = TempDir("tutorials");
     RunResult r = RunGame("--headless" + kReproducible + "--storage " + storage + " --server " + server.BaseUrl() + " --script " +
-                          kScripts + "tutorials.txt");
+                              kScripts + "tutorials.txt",
+                          InDir(storage));
     const std::string tail = r.output.substr(r.output.size() > 6000 ? r.output.size() - 6000 : 0);
     ASSERT_EQ(r.exitCode, 0) << tail;
     EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output.substr(r.output.find("[error]"), 600);
@@ -212,7 +217,7 @@ TEST(WholeGame, TheAutoplayerPlaysTheFirstStageInARealWindow) {
     const std::string storage = TempDir("window");
     RunResult r = RunGame("--seed 1 --clock 2027-01-05T08:00:00Z --fixed-step 0.1 --storage " + storage + " --script " + kScripts +
                               "autoplay-short.txt",
-                          x.Prefix());
+                          InDir(storage) + x.Prefix());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("host: window"), std::string::npos);
     EXPECT_NE(r.output.find("autoplay reached HomeUi/MainPage/startBtn"), std::string::npos) << r.output;
