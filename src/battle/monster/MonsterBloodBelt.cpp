@@ -60,7 +60,8 @@ void MonsterBloodBelt::ChangeBloodBelt2Scale(float fillAmount, bool isAnim) {
     if (tween_) StopWait(tween_);
     tweenRunning = false;
     platform::Transform* t = bloodBelt2.Get();
-    if (!isAnim || !t) {
+    // A hidden belt runs no waits: its trail goes straight to the new fill.
+    if (!isAnim || !t || !GetGameObject()->ActiveInHierarchy()) {
         ScaleX(t, fillAmount);
         return;
     }
