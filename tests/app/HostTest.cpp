@@ -14,28 +14,15 @@
 #include <set>
 #include <vector>
 
+#include "../support/RealExecutable.h"
 #include "platform/host/HostOptions.h"
 #include "platform/render/RenderSystem.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode;
-    std::string output;
-};
-
-RunResult RunGame(const std::string& args, const std::string& prefix = "") {
-    std::string cmd = prefix + std::string(GAME_BINARY) + " " + args + " 2>&1";
-    RunResult r{-1, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using game::test::RunGame;
+using game::test::RunResult;
+using game::test::Xvfb;
 
 std::string TempDir(const std::string& name) {
     auto dir = std::filesystem::temp_directory_path() / ("roadhero-test-" + name + "-" + std::to_string(::getpid()));
@@ -261,46 +248,6 @@ TEST(Host, TheDataResetQuitsAndTheNextStartIsANewGame) {
     EXPECT_NE(text.find(R"("curChapter":1,"curLevel":1)"), std::string::npos) << text;
     std::filesystem::remove_all(dir);
 }
-
-// A virtual X server for the window tests, stopped when it goes.
-class Xvfb {
-public:
-    // False, with `why`, when it is not installed or does not start.
-    bool Start(std::string& why) {
-        if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) {
-            why = "Xvfb is not installed (scripts/setup.sh installs it)";
-            return false;
-        }
-        display = ":" + std::to_string(90 + ::getpid() % 400);
-        std::string xvfb = "Xvfb " + display + " -screen 0 1024x1400x24 -nolisten tcp >/dev/null 2>&1 & echo $!";
-        FILE* p = popen(xvfb.c_str(), "r");
-        if (!p) {
-            ADD_FAILURE() << "cannot run Xvfb";
-            why = "cannot run Xvfb";
-            return false;
-        }
-        if (fscanf(p, "%d", &pid_) != 1) pid_ = 0;
-        pclose(p);
-        // Wait (by polling, not by timing) until the server takes clients.
-        bool up = false;
-        for (int i = 0; i < 50 && !up; ++i) {
-            up = std::system(("test -e /tmp/.X11-unix/X" + display.substr(1)).c_str()) == 0;
-            if (!up) std::system("sleep 0.1");
-        }
-        if (!up) why = "Xvfb could not start on " + display;
-        return up;
-    }
-    // The X drivers that SDL loads and unloads leave blocks the leak checker cannot name; the
-    // headless runs keep the game itself under that check.
-    std::string Prefix() const { return "DISPLAY=" + display + " LSAN_OPTIONS=detect_leaks=0 "; }
-    ~Xvfb() {
-        if (pid_ > 0) ::kill(pid_, SIGTERM);
-    }
-    std::string display;
-
-private:
-    int pid_ = 0;
-};
 
 // The real window under a virtual X server.
 TEST(Host, WindowOpensRendersAndQuitsUnderXvfb) {

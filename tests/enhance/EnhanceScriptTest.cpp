@@ -8,29 +8,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../support/RealExecutable.h"
 #include "EnhanceFixture.h"
 #include "data/svr/MainSvr.h"
 #include "platform/core/AppPaths.h"
 
 namespace game::test {
 namespace {
-
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-RunResult RunGame(const std::string& args) {
-    RunResult r;
-    FILE* p = popen((std::string(GAME_BINARY) + " " + args + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-    const int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
 
 class EnhanceScript : public EnhanceFixture {};
 

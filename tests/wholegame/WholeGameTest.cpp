@@ -20,29 +20,16 @@
 #include <nlohmann/json.hpp>
 
 #include "../net/LoopbackServer.h"
+#include "../support/RealExecutable.h"
 #include "data/config/GameConfig.h"
 #include "platform/bridge/DesktopJavaBridge.h"
 #include "platform/scene/Templates.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-RunResult RunGame(const std::string& args, const std::string& prefix = "") {
-    const std::string cmd = prefix + std::string(GAME_BINARY) + " " + args + " 2>&1";
-    RunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-    const int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using game::test::RunGame;
+using game::test::RunResult;
+using game::test::Xvfb;
 
 std::string TempDir(const std::string& name) {
     auto dir = std::filesystem::temp_directory_path() / ("roadhero-wholegame-" + name + "-" + std::to_string(::getpid()));
@@ -173,46 +160,11 @@ TEST(WholeGame, ANewGamePlaysEveryTutorialToStageTwoTwo) {
     std::filesystem::remove_all(storage);
 }
 
-// A virtual X server for the window run, stopped when it goes.
-class Xvfb {
-public:
-    bool Start(std::string& why) {
-        if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) {
-            why = "Xvfb is not installed (scripts/setup.sh installs it)";
-            return false;
-        }
-        display = ":" + std::to_string(500 + ::getpid() % 400);
-        FILE* p = popen(("Xvfb " + display + " -screen 0 1024x1400x24 -nolisten tcp >/dev/null 2>&1 & echo $!").c_str(), "r");
-        if (!p) {
-            why = "cannot run Xvfb";
-            return false;
-        }
-        if (fscanf(p, "%d", &pid_) != 1) pid_ = 0;
-        pclose(p);
-        bool up = false;
-        for (int i = 0; i < 50 && !up; ++i) {
-            up = std::system(("test -e /tmp/.X11-unix/X" + display.substr(1)).c_str()) == 0;
-            if (!up) std::system("sleep 0.1");
-        }
-        if (!up) why = "Xvfb could not start on " + display;
-        return up;
-    }
-    // The X drivers leave blocks the leak checker cannot name.
-    std::string Prefix() const { return "DISPLAY=" + display + " LSAN_OPTIONS=detect_leaks=0 "; }
-    ~Xvfb() {
-        if (pid_ > 0) ::kill(pid_, SIGTERM);
-    }
-    std::string display;
-
-private:
-    int pid_ = 0;
-};
-
 // The short script in a real window: the prologue, stage 1-1 with its tutorial and home at 1-2. A frame steps
 // 0.1 s, so the game runs six times faster than the window's frames.
 TEST(WholeGame, TheAutoplayerPlaysTheFirstStageInARealWindow) {
     std::string why;
-    Xvfb x;
+    Xvfb x(500);
     if (!x.Start(why)) GTEST_SKIP() << why;
     const std::string storage = TempDir("window");
     RunResult r = RunGame("--seed 1 --clock 2027-01-05T08:00:00Z --fixed-step 0.1 --storage " + storage + " --script " + kScripts +
