@@ -14,6 +14,9 @@ public:
     using Action = std::function<void()>;
 
     static inline MainMgr* instance = nullptr;
+    // The host's exit code after a run whose last save failed.
+    static constexpr int kSaveFailedExit = 4;
+    static constexpr const char* SAVE_FAILED_TIPS = "存档失败，请检查存储空间";
     static inline bool isInit = false;
 
     bool isOpenPrepareBattlePageAfterGoHome = false;
@@ -44,6 +47,7 @@ protected:
 
 private:
     void SwitchScene(const char* sceneName, SceneEnum target, Action complete);
+    void OnSaveFailed();
     bool switching_ = false;
 };
 

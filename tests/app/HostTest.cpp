@@ -441,3 +441,72 @@ TEST(Host, SceneOpensOnlyADevelopmentSceneAndSkipsTheStartUp) {
     EXPECT_EQ(ok.output.find("init scene started"), std::string::npos) << ok.output;
     std::filesystem::remove_all(storage);
 }
+
+// A save folder that stops taking writes after the start (a full disk, a folder made read-only):
+// the player is told, the files of the last good save stay as they were, and the run exits 4.
+// The folder is replaced inside a mount namespace of its own, so the test needs to be root.
+TEST(Host, ASaveThatFailsIsToldKeepsTheOldFilesAndExitsFour) {
+    if (std::system("unshare -m true >/dev/null 2>&1") != 0) GTEST_SKIP() << "no mount namespace here";
+    struct Case {
+        const char* name;
+        const char* mount;  // run in the namespace before the game, with $SVR the save folder
+    };
+    const std::vector<Case> cases = {
+        // A small disk filled to its last byte.
+        {"full disk", "mkdir -p $DIR/keep && cp -a $SVR/. $DIR/keep/ && mount -t tmpfs -o size=256k tmpfs $SVR && "
+                      "cp -a $DIR/keep/. $SVR/ && { dd if=/dev/zero of=$SVR/.fill bs=4k >/dev/null 2>&1 || true; }"},
+        {"read-only folder", "mount --bind $SVR $SVR && mount -o remount,ro,bind $SVR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string dir = TempDir("savefail");
+        std::filesystem::create_directories(dir);
+        const std::string svr = dir + "/s/Storage/svr";
+        // One pinned day, so that no start brings a daily reset to save.
+        auto at = [&](const char* clock) { return std::string(" --clock 2027-01-05T") + clock + "Z --storage " + dir + "/s"; };
+        ASSERT_EQ(RunGame("--headless --seconds 1.5" + at("09:00:00")).exitCode, 0);
+        std::ofstream(svr + "/user_level_data.json", std::ios::trunc) << R"({"curChapter":1,"curLevel":3})";
+        std::ofstream(svr + "/user_tutorial_data.json", std::ios::trunc) << R"({"tutorialPassRecord":{"1_1":true,"1_2":true,"1_3":true}})";
+        ASSERT_EQ(RunGame("--headless --seconds 1.5" + at("09:01:00")).exitCode, 0);  // the hand-made records saved
+        std::map<std::string, std::string> before;
+        for (const auto& e : std::filesystem::directory_iterator(svr)) {
+            std::ifstream in(e.path(), std::ios::binary);
+            before[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        const std::string script = dir + "/switch.txt";
+        std::ofstream(script) << "at 2.5 click HomeUi/MainPageTopBar/settingBtn\n"
+                              << "at 3.2 click MainMgr/WindowMgr/layer1/SettingWindow/body/bgmBtn\n"
+                              << "at 3.5 screenshot " << dir << "/told.png\n"
+                              << "at 3.6 click MainMgr/WindowMgr/layer1/SettingWindow/body/bgmBtn\n"
+                              << "at 4 quit\n";
+        // The game's own exit code comes out of the namespace; the folder is copied out before
+        // the namespace (and a tmpfs with it) is gone.
+        const std::string inner = std::string("set -e; ") + c.mount + "; set +e; " + GAME_BINARY + " --headless --seconds 8" + at("09:02:00") +
+                                  " --script " + script + " 2>&1; rc=$?; mkdir -p $DIR/after && cp -a $SVR/. $DIR/after/; exit $rc";
+        const std::string cmd = "DIR=" + dir + " SVR=" + svr + " unshare -m sh -c '" + inner + "'";
+        RunResult r;
+        {
+            FILE* p = popen(cmd.c_str(), "r");
+            ASSERT_NE(p, nullptr);
+            std::array<char, 4096> buf{};
+            size_t n;
+            while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
+            const int status = pclose(p);
+            r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        EXPECT_EQ(r.exitCode, 4) << r.output;
+        EXPECT_NE(r.output.find("存档失败，请检查存储空间"), std::string::npos) << r.output;
+        for (const auto& [name, bytes] : before) {
+            std::ifstream in(dir + "/after/" + name, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << name;
+        }
+        for (const auto& e : std::filesystem::directory_iterator(dir + "/after")) {
+            const std::string name = e.path().filename().string();
+            EXPECT_TRUE(before.count(name) || name == ".fill") << "left behind: " << name;
+        }
+        // Every analytics line is whole.
+        std::ifstream events(dir + "/s/analytics_events.jsonl");
+        for (std::string line; std::getline(events, line);) EXPECT_TRUE(line.front() == '{' && line.back() == '}') << line;
+        std::filesystem::remove_all(dir);
+    }
+}

@@ -10,6 +10,7 @@ struct State {
     std::function<void()> onQuit;
     bool ran = false;
     std::atomic<bool> quit{false};
+    int exitCode = 0;
 };
 State& St() {
     static State s;
@@ -33,5 +34,7 @@ void HostHooks::RunOnQuit() {
 void HostHooks::RequestQuit() { St().quit = true; }
 bool HostHooks::QuitRequested() { return St().quit; }
 void HostHooks::ClearQuitRequest() { St().quit = false; }
+void HostHooks::SetExitCode(int code) { St().exitCode = code; }
+int HostHooks::ExitCode() { return St().exitCode; }
 
 }  // namespace platform

@@ -14,6 +14,10 @@ public:
     static void RequestQuit();
     static bool QuitRequested();
     static void ClearQuitRequest();
+    // An exit code the game asks the host to end with (0: none); it wins over the host's own
+    // codes, a failed script's among them.
+    static void SetExitCode(int code);
+    static int ExitCode();
 };
 
 }  // namespace platform
