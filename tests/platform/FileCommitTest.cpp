@@ -57,6 +57,15 @@ protected:
         n = 0;
         FileSystem::ioHook = [&n, stop](FileSystem::IoStep, const std::string&) { return n++ < stop ? 0 : EIO; };
     }
+    // The folder of `before` with a commit of `changes` killed before its `stop`-th step.
+    Files KilledCommit(const Files& before, const std::vector<FileCommit::Change>& changes, size_t stop) {
+        Put(before);
+        size_t n;
+        KillAt(stop, n);
+        FileCommit::Commit(dir_.string(), changes, nullptr);
+        FileSystem::ioHook = nullptr;
+        return Folder();
+    }
 
     fs::path dir_;
 };
@@ -121,13 +130,7 @@ TEST_F(FileCommitTest, ACutOrDamagedCommitIsDroppedAndItsNewVersionsRemoved) {
     Files before, after;
     std::vector<FileCommit::Change> changes;
     MakeCase(3, before, changes, after);
-    Put(before);
-    // Stopped just before the renames: the record holds.
-    size_t n;
-    KillAt(7, n);  // 3 writes, 3 fsyncs, the record's write
-    FileCommit::Commit(dir_.string(), changes, nullptr);
-    FileSystem::ioHook = nullptr;
-    Files stopped = Folder();
+    Files stopped = KilledCommit(before, changes, 7);  // 3 writes, 3 fsyncs, the record's write
     ASSERT_FALSE(stopped.count(FileCommit::kRecordName)) << "the record is not there yet";
     EXPECT_EQ(FileCommit::RollForward(dir_.string(), nullptr).discarded, 3);  // the three new versions
     EXPECT_EQ(Folder(), before);
@@ -143,11 +146,7 @@ TEST_F(FileCommitTest, ACutOrDamagedCommitIsDroppedAndItsNewVersionsRemoved) {
         {"a new version missing", [](Files& f) { f.erase("rec2.json.new"); }},
         {"a name with a path", [](Files& f) { f[FileCommit::kRecordName] = "commit 1\n../x 3 00000000\nend\n"; }},
     };
-    Put(before);
-    KillAt(10, n);  // past the record's rename and folder sync, before the first rename
-    FileCommit::Commit(dir_.string(), changes, nullptr);
-    FileSystem::ioHook = nullptr;
-    stopped = Folder();
+    stopped = KilledCommit(before, changes, 10);  // past the record's rename and folder sync, before the first rename
     ASSERT_TRUE(stopped.count(FileCommit::kRecordName));
     for (const auto& d : damages) {
         SCOPED_TRACE(d.what);
@@ -163,10 +162,7 @@ TEST_F(FileCommitTest, ARecoveryThatCannotRenameReadsFromTheNewVersionsAndBlocks
     Files before, after;
     std::vector<FileCommit::Change> changes;
     MakeCase(3, before, changes, after);
-    Put(before);
-    size_t n;
-    KillAt(10, n);
-    FileCommit::Commit(dir_.string(), changes, nullptr);
+    KilledCommit(before, changes, 10);
     FileSystem::ioHook = [](FileSystem::IoStep step, const std::string&) { return step == FileSystem::IoStep::Rename ? EACCES : 0; };
     std::string error;
     auto r = FileCommit::RollForward(dir_.string(), &error);
