@@ -39,8 +39,9 @@ protected:
         tzset();
         clock_.emplace(UtcMs(2025, 6, 2, 9));
         oldStorage_ = platform::AppPaths::StorageRoot();
-        char pattern[] = "/tmp/save_commit_XXXXXX";
-        root_ = mkdtemp(pattern);
+        // Hundreds of flushes: on a RAM disk where there is one.
+        std::string pattern = (fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp") + std::string("/save_commit_XXXXXX");
+        root_ = mkdtemp(pattern.data());
         platform::AppPaths::SetStorageRoot(root_.string());
         platform::AppPaths::SetAssetsRoot(GAME_SOURCE_ASSETS_DIR);
         platform::Resources::SetSource(nullptr);
@@ -103,6 +104,12 @@ protected:
     fs::path root_;
     std::optional<platform::WallClockOverride> clock_;
 };
+
+// A kill once the commit record holds: every rename of a record fails.
+int StopAtTheRenames(FileSystem::IoStep step, const std::string& path) {
+    const bool recordRename = step == FileSystem::IoStep::Rename && fs::path(path).filename() == platform::FileCommit::kRecordName;
+    return step == FileSystem::IoStep::Rename && !recordRename ? EIO : 0;
+}
 
 struct Operation {
     const char* name;
@@ -242,15 +249,37 @@ TEST_F(SaveCommitTest, AFullDiskIsToldOnceKeepsTheOldFilesAndTheNextSaveWritesWh
     SvrEvent::SaveFailed.RemoveListenersOf(&owner);
 }
 
+// Killed once the commit holds, then started where no rename can be done: the game plays on with
+// the saved versions, and its next save, once the folder takes writes again, puts them in place.
+TEST_F(SaveCommitTest, ASaveThatCannotBeFinishedAtStartIsReadFromItsSavedVersions) {
+    Start();
+    Start();
+    MainSvr::instance().SaveAllLocalData();
+    ItemSvr::instance().GetCoinUserItem()->num = 4242;
+    LevelSvr::instance().userLevelData.curLevel = 6;
+    FileSystem::ioHook = StopAtTheRenames;
+    MainSvr::instance().SaveAllLocalData();
+    FileSystem::ioHook = [](FileSystem::IoStep step, const std::string&) { return step == FileSystem::IoStep::Rename ? EACCES : 0; };
+    Start();
+    EXPECT_EQ(ItemSvr::instance().GetCoinUserItem()->num, 4242);
+    EXPECT_EQ(LevelSvr::instance().userLevelData.curLevel, 6);
+    EXPECT_TRUE(fs::exists(SvrDir() / platform::FileCommit::kRecordName));
+
+    FileSystem::ioHook = nullptr;
+    MainSvr::instance().SaveAllLocalData();
+    EXPECT_FALSE(fs::exists(SvrDir() / platform::FileCommit::kRecordName));
+    MainSvr::ResetAllForTests();  // a kill: what is on disk is all there is
+    Start();
+    EXPECT_EQ(ItemSvr::instance().GetCoinUserItem()->num, 4242);
+    EXPECT_EQ(LevelSvr::instance().userLevelData.curLevel, 6);
+}
+
 TEST_F(SaveCommitTest, TheDataResetGivesANewGameAlsoWithACommitRecordLeftOver) {
     Start();
     LevelSvr::instance().userLevelData.curLevel = 5;
     ItemSvr::instance().GetCoinUserItem()->num = 999;
     // Stopped right after its commit record: the restart would finish this save.
-    FileSystem::ioHook = [](FileSystem::IoStep step, const std::string& path) {
-        const bool recordRename = step == FileSystem::IoStep::Rename && fs::path(path).filename() == platform::FileCommit::kRecordName;
-        return step == FileSystem::IoStep::Rename && !recordRename ? EIO : 0;
-    };
+    FileSystem::ioHook = StopAtTheRenames;
     MainSvr::instance().SaveAllLocalData();
     FileSystem::ioHook = nullptr;
     ASSERT_TRUE(fs::exists(SvrDir() / platform::FileCommit::kRecordName));
