@@ -90,9 +90,10 @@ void ShopSelectionItem::UpdateData(std::shared_ptr<ShopSelectionData> data) {
 }
 
 void ShopSelectionItem::OnBuyBtnClick() {
+    // Goods of count 0 have their button off; a press that still arrives takes nothing.
     if (!selectionData || selectionData->goodsItemData.num <= 0) return;
     if (!ShopSvr::instance().BuyEveryDaySelection(selectionData)) {
-        // The service also refuses goods with nothing to sell: no shortage to claim then.
+        // Refused with the money there (a bought cell): no shortage to claim then.
         const ItemData& price = selectionData->curMoneyItemData;
         if (ItemSvr::instance().GetOwnItemNumById(price.itemId) >= price.num) {
             DebugLogUtil::LogWarning("ShopSelectionItem: selection " + std::to_string(selectionData->index) + " not sold");
