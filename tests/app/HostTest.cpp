@@ -280,7 +280,7 @@ const std::string kPlayScript = std::string(GAME_SOURCE_ASSETS_DIR) + "/../scrip
 const std::string kReproducible = " --seed 1 --clock 2027-01-05T08:00:00Z ";
 
 // The play script on the real executable: a new game from its first screen through the first
-// tutorial into stage 1-1, won, the chest, and home again with the tutorial passed; its four
+// tutorial into stage 1-1, won, the chest, and home again with the tutorial passed; its five
 // pictures land in the folder it runs in.
 TEST(Host, ThePlayScriptWinsStageOneOneOfANewGameAndComesHome) {
     std::string dir = TempDir("play");
@@ -293,14 +293,14 @@ TEST(Host, ThePlayScriptWinsStageOneOneOfANewGameAndComesHome) {
         EXPECT_NE(r.output.find(line), std::string::npos) << "missing: " << line << "\n" << r.output;
     EXPECT_LT(r.output.find("scene switch to Game done"), r.output.rfind("scene switch to Home done")) << "home again after the battle";
     std::set<size_t> colours;
-    for (const char* name : {"tutorial", "battle", "chest", "map"}) {
+    for (const char* name : {"tutorial", "step4", "battle", "chest", "map"}) {
         Shot s = ReadShot(dir + "/stage-1-1-" + name + ".png");
         EXPECT_EQ(s.width, 750) << name;
         EXPECT_EQ(s.height, 1334) << name;
         EXPECT_GT(s.colours, 100u) << name << ": a drawn screen";
         colours.insert(s.colours);
     }
-    EXPECT_EQ(colours.size(), 4u) << "four different screens";
+    EXPECT_EQ(colours.size(), 5u) << "five different screens";
     // The saved progress: stage 1-2 is next, and the first tutorial is passed.
     const std::string level = ReadText(dir + "/s/Storage/svr/user_level_data.json");
     EXPECT_NE(level.find(R"("curChapter":1,"curLevel":2)"), std::string::npos) << level;

@@ -20,7 +20,9 @@
 #include "data/model/RoleStateValueMgr.h"
 #include "framework/WindowMgr.h"
 #include "home/main/MainPage.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tutorial/TutorialC1L1.h"
 #include "tutorial/TutorialC1L1Chest.h"
@@ -183,6 +185,82 @@ TEST_F(TutorialC1L1Test, TheMpCaptionShowsTheSecondsOfOneMpRoundedHalfToEven) {
         MainMgr::instance->GoHome(nullptr);
         ASSERT_TRUE(RunUntilHome());
         host.Step();
+    }
+}
+
+// Step 4's picture: the hero and the monster show above the mask (their skeletons sort across
+// cameras on "WindowEffect" at order 10), as bright as without the mask, while the rest of the
+// battle stays dark. A figure's pixels are those its skeleton changes in the frame without mask.
+TEST_F(TutorialC1L1Test, StepFourShowsTheHeroAndTheMonsterAboveTheMask) {
+    StartSavedGameAt(1, 1);
+    PlayIntoTheBattle();
+    ASSERT_TRUE(host.Click(kTap));
+    ASSERT_TRUE(RunUntilShown(Tut(kStep4), 30));
+    host.Step(2);
+    HeroMain* hero = HeroMain::instance;
+    MonsterBase* monster = hero->GetMonsterInAtkDistance();
+    ASSERT_NE(monster, nullptr);
+    platform::SkeletonAnimation* skeletons[2] = {hero->GetSkeAnim(), monster->GetSkeAnim()};
+    for (platform::SkeletonAnimation* ske : skeletons) {
+        ASSERT_NE(ske, nullptr);
+        EXPECT_EQ(ske->sortingLayerName, "WindowEffect");
+        EXPECT_EQ(ske->sortingOrder, 10);
+        EXPECT_TRUE(ske->sortAcrossCameras);
+        EXPECT_EQ(ske->GetGameObject()->Layer(), 10) << "the object layer as before";
+    }
+
+    auto rs = platform::RenderSystem::CreateOffscreen();
+    if (!rs) GTEST_SKIP() << "no software renderer";
+    auto frame = [&] {
+        std::vector<uint32_t> px;
+        int w = 0, h = 0;
+        rs->Draw(host.GetEngine());
+        EXPECT_TRUE(rs->ReadPixels(px, w, h));
+        return px;
+    };
+    auto grey = [](uint32_t p) { return (0.299f * ((p >> 16) & 0xFF) + 0.587f * ((p >> 8) & 0xFF) + 0.114f * (p & 0xFF)) / 255; };
+    platform::Image* mask = TutorialMgr::instance().mask.Get();
+    ASSERT_TRUE(mask);
+    const std::vector<uint32_t> masked = frame();
+    const float alpha = mask->color.a;
+    mask->color.a = 0;
+    const std::vector<uint32_t> open = frame();
+    std::vector<bool> figure(open.size(), false);
+    for (platform::SkeletonAnimation* ske : skeletons) {
+        SCOPED_TRACE(ske->GetGameObject()->Path());
+        ske->SetEnabled(false);
+        const std::vector<uint32_t> without = frame();
+        ske->SetEnabled(true);
+        float inMask = 0, inOpen = 0;
+        int n = 0;
+        for (size_t i = 0; i < open.size(); ++i) {
+            if (open[i] == without[i]) continue;
+            figure[i] = true;
+            inMask += grey(masked[i]);
+            inOpen += grey(open[i]);
+            ++n;
+        }
+        ASSERT_GT(n, 500) << "the figure is drawn";
+        EXPECT_NEAR(inMask / n, inOpen / n, 0.05f) << "as bright as without the mask";
+    }
+    mask->color.a = alpha;
+    float bgMask = 0, bgOpen = 0;
+    int n = 0;
+    for (size_t i = 0; i < open.size(); ++i) {
+        if (figure[i]) continue;
+        bgMask += grey(masked[i]);
+        bgOpen += grey(open[i]);
+        ++n;
+    }
+    EXPECT_LT(bgMask / n, bgOpen / n * 0.6f) << "the rest stays under the mask";
+
+    // Pressed: back on "Game" at their old orders, sorted within their camera again.
+    ASSERT_TRUE(host.Click(Tut(kStep4Btn)));
+    EXPECT_EQ(skeletons[0]->sortingOrder, 0) << "the hero's own order";
+    for (platform::SkeletonAnimation* ske : skeletons) {
+        EXPECT_EQ(ske->sortingLayerName, "Game");
+        EXPECT_FALSE(ske->sortAcrossCameras);
+        EXPECT_EQ(ske->GetGameObject()->Layer(), 0);
     }
 }
 
