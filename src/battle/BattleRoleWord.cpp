@@ -118,7 +118,6 @@ void BattleRoleWord::OnDisable() {
     auto& words = Showing();
     words.erase(std::remove_if(words.begin(), words.end(), [this](const platform::Ref<BattleRoleWord>& w) { return !w || w.Get() == this; }),
                 words.end());
-    SetWantsUpdate(false);
 }
 
 void BattleRoleWord::Show(const std::string& content1, platform::Vec3 localPos, float duration, Action complete1) {
@@ -132,7 +131,6 @@ void BattleRoleWord::Show(const std::string& content1, platform::Vec3 localPos, 
     auto& words = Showing();
     if (std::none_of(words.begin(), words.end(), [this](const platform::Ref<BattleRoleWord>& w) { return w.Get() == this; }))
         words.emplace_back(this);
-    SetWantsUpdate(true);
     placedFrame = -1;
     PlaceAll();
     const uint64_t play = ++play_;

@@ -30,7 +30,6 @@ public:
     // The bubble picture's scale: canvas units to world units.
     static constexpr float kUnit = 0.01f;
 
-    BattleRoleWord() { SetWantsUpdate(false); }
 
     platform::Ref<platform::Text> text;
     std::string content;

@@ -214,23 +214,27 @@ TEST_F(SkillVisualTest, SpeechBubblesStayInsideTheViewApartAndHoldTheirText) {
         ASSERT_TRUE(w);
         words.push_back(w);
     }
-    host.Step(2);
-    for (size_t i = 0; i < words.size(); ++i) {
-        SCOPED_TRACE(speakers[i].words);
-        const platform::Rect r = words[i]->WorldRect();
-        EXPECT_GE(r.x, -halfW);
-        EXPECT_LE(r.x + r.width, halfW);
-        EXPECT_LE(r.y + r.height, 5);
-        for (size_t j = 0; j < i; ++j) {
-            const platform::Rect o = words[j]->WorldRect();
-            EXPECT_FALSE(r.x < o.x + o.width && o.x < r.x + r.width && r.y < o.y + o.height && o.y < r.y + r.height)
-                << "meets " << speakers[j].words;
+    // Placed again every frame: the view moving on keeps them inside.
+    for (float camX : {0.0f, 1.5f}) {
+        cam->GetTransform()->SetPosition({camX, 0, cam->GetTransform()->Position().z});
+        host.Step(2);
+        for (size_t i = 0; i < words.size(); ++i) {
+            SCOPED_TRACE(std::string(speakers[i].words) + " with the view at " + std::to_string(camX));
+            const platform::Rect r = words[i]->WorldRect();
+            EXPECT_GE(r.x, camX - halfW);
+            EXPECT_LE(r.x + r.width, camX + halfW);
+            EXPECT_LE(r.y + r.height, 5);
+            for (size_t j = 0; j < i; ++j) {
+                const platform::Rect o = words[j]->WorldRect();
+                EXPECT_FALSE(r.x < o.x + o.width && o.x < r.x + r.width && r.y < o.y + o.height && o.y < r.y + r.height)
+                    << "meets " << speakers[j].words;
+            }
+            const platform::Text* t = words[i]->text.Get();
+            const platform::Vec2 box = t->GetGameObject()->GetRectTransform()->SizeDelta();
+            const platform::TextLayout laid = t->Layout(box.x);
+            EXPECT_LE(laid.width, box.x);
+            EXPECT_LE(laid.height, box.y) << "no line cut off";
         }
-        const platform::Text* t = words[i]->text.Get();
-        const platform::Vec2 box = t->GetGameObject()->GetRectTransform()->SizeDelta();
-        const platform::TextLayout laid = t->Layout(box.x);
-        EXPECT_LE(laid.width, box.x);
-        EXPECT_LE(laid.height, box.y) << "no line cut off";
     }
     EXPECT_GT(words[1]->text->Layout(words[1]->text->GetGameObject()->GetRectTransform()->SizeDelta().x).lines.size(), 1u)
         << "a long speech wraps";
