@@ -22,8 +22,11 @@
 #include "home/main/MainPage.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/scene/Time.h"
 #include "tutorial/TutorialC1L1.h"
 #include "tutorial/TutorialC1L1Chest.h"
 
@@ -262,6 +265,45 @@ TEST_F(TutorialC1L1Test, StepFourShowsTheHeroAndTheMonsterAboveTheMask) {
         EXPECT_FALSE(ske->sortAcrossCameras);
         EXPECT_EQ(ske->GetGameObject()->Layer(), 0);
     }
+}
+
+// "点击任意位置继续" stands clear of what each tap step explains: at home the start button the
+// guide sends the player to, in the paused battle every lit callout and the HP number.
+TEST_F(TutorialC1L1Test, TheTapPromptStandsClearOfTheControlsItsStepExplains) {
+    auto screenRect = [](const platform::GameObject* go) {
+        auto* canvas = go->GetComponentInParent<platform::Canvas>();
+        return platform::UiSystem::ScreenRect(canvas->RootCanvas(), go->GetRectTransform());
+    };
+    auto overlaps = [](const platform::Rect& a, const platform::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    const std::string prompt = std::string(kOverlay) + "clickEveryWhereToContinueText";
+    auto expectClear = [&](const std::vector<std::string>& paths) {
+        ASSERT_TRUE(Shown(prompt));
+        const platform::Rect p = screenRect(Find(prompt));
+        EXPECT_GE(p.y, 0);
+        EXPECT_LE(p.y + p.height, platform::Screen::Height());
+        for (const std::string& path : paths) {
+            platform::GameObject* go = Find(path);
+            ASSERT_TRUE(go) << path;
+            EXPECT_FALSE(overlaps(p, screenRect(go))) << path;
+        }
+    };
+    StartSavedGameAt(1, 1);
+    ASSERT_NE(RunningAs<TutorialC1L1>(), nullptr);
+    ASSERT_TRUE(Shown(Tut(kStep1)));
+    host.Step();
+    expectClear({"HomeUi/MainPage/startBtn", Tut(kStep1 + "/caption/bubble")});
+    ASSERT_TRUE(host.Click(kTap));
+    ASSERT_TRUE(Shown(Tut(kStep2Btn)));
+    ASSERT_TRUE(host.Click(Tut(kStep2Btn)));
+    ASSERT_TRUE(RunUntilBattle());
+    ASSERT_TRUE(RunUntilShown(Tut(kStep3), 2));
+    host.Step(2);
+    std::vector<std::string> explained = {BattleBoard::instance->hpText->GetGameObject()->Path()};
+    for (const char* callout : {"step3Pause", "step3Time", "step3MonsterNum", "step3Mp", "step3SkillMp"})
+        explained.push_back(Tut(kStep3 + "/" + callout));
+    expectClear(explained);
 }
 
 // A lost first battle: the home entry ends the tutorial without its pass and starts it again

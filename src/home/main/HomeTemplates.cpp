@@ -89,9 +89,10 @@ constexpr platform::Vec2 kSideDot{36, 36};
 platform::Button* SideButton(GameObject* parent, const std::string& name, const std::string& picture, const std::string& caption,
                              float y) {
     platform::Button* b = UiFactory::MakeButton(parent->GetTransform(), name, "", {-315, y}, {100, 100}, kHome + picture, Color::White());
-    GameObject* cap = UiFactory::Node(b->GetGameObject(), "caption", {0, -52}, {140, 36});
+    // Four signs wide and nudged right, so the plate stays inside the screen's left edge.
+    GameObject* cap = UiFactory::Node(b->GetGameObject(), "caption", {2, -52}, {112, 36});
     UiFactory::AddImage(cap, kHome + "value_plate", Color::White())->raycastTarget = false;
-    Label(cap, "Text", caption, {0, 0}, {140, 36}, 22, Color::White());
+    Label(cap, "Text", caption, {0, 0}, {112, 36}, 22, Color::White());
     return b;
 }
 
