@@ -260,16 +260,17 @@ def part(slot, role, box, joint, phase=0, parent=None):
             "phase": phase, "parent": parent}
 
 
-def beast_parts(w, h, spikes=False):
+def beast_parts(w, h, spikes=False, horns=False):
     legs = [part("front_leg", "leg", (w * 0.22 - 7, h * 0.62 - 1, w * 0.22 + 7, h), (w * 0.22, h * 0.66), 1),
             part("front_leg2", "leg", (w * 0.34 - 7, h * 0.62 - 1, w * 0.34 + 7, h), (w * 0.34, h * 0.66), -1),
             part("hind_leg", "leg", (w * 0.66 - 7, h * 0.62 - 1, w * 0.66 + 7, h), (w * 0.66, h * 0.66), -1),
             part("hind_leg2", "leg", (w * 0.78 - 7, h * 0.62 - 1, w * 0.78 + 7, h), (w * 0.78, h * 0.66), 1)]
     top = h * 0.1 - 5 if spikes else h * 0.22 - 1
+    # The figure stays about its collider's width (tests/content): the tail stands up, not out.
     return legs + [
-        part("tail", "tail", (w * 0.92 - 4, h * 0.32 - 4, w * 0.98 + 4, h * 0.42 + 4), (w * 0.92, h * 0.42)),
+        part("tail", "tail", (w * 0.91 - 4, h * 0.3 - 4, w * 0.94 + 4, h * 0.42 + 4), (w * 0.91, h * 0.42)),
         part("body", "body", (w * 0.17 - 1, top, w * 0.93 + 1, h * 0.82 + 1), (w * 0.55, h * 0.6)),
-        part("head", "head", (-6, h * 0.02, w * 0.36, h * 0.7), (w * 0.3, h * 0.5)),
+        part("head", "head", (-4 if horns else -2, h * 0.02, w * 0.36, h * 0.7), (w * 0.3, h * 0.5)),
     ]
 
 
@@ -349,7 +350,7 @@ def monster_parts(icon):
     return {
         "Boar": lambda: beast_parts(w, h),
         "BoarKing": lambda: beast_parts(w, h, spikes=True),
-        "IronBull": lambda: beast_parts(w, h),
+        "IronBull": lambda: beast_parts(w, h, horns=True),
         "GoblinSlinger": lambda: humanoid_parts(w, h),
         "Skeleton": lambda: bones_parts(w, h, shield=True),
         "SkeletonMinion": lambda: bones_parts(w, h, shield=False),

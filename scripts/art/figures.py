@@ -478,7 +478,7 @@ def quadruped(ctx, w, h, part, body, belly, tusk=None, horns=None, crown=False, 
         rounded_rect(ctx, w * leg_x[part] - 6, h * 0.62, 12, h * 0.38 - 2, 4)
         fo(ctx, shade(body, -0.3))
     elif part == "tail":
-        line(ctx, [(w * 0.92, h * 0.42), (w * 0.98, h * 0.32)], shade(body, -0.2), 3)
+        line(ctx, [(w * 0.91, h * 0.42), (w * 0.94, h * 0.3)], shade(body, -0.2), 3)
     elif part == "body":
         if spikes:  # a ridge of bristles along the back
             for x in (0.4, 0.5, 0.6, 0.7):
