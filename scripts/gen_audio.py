@@ -49,6 +49,8 @@ def install_tools():
 
 
 def run(cmd):
+    if cmd[0] == "sox":  # repeatable: seeded noise and dither, fixed stream serials
+        cmd = ["sox", "-R"] + cmd[1:]
     return subprocess.run(cmd, check=True, capture_output=True, text=True).stdout
 
 
@@ -191,7 +193,7 @@ def home_theme():
         (69, 1), (72, 1), (77, 1), (79, 1),
         (81, 1.5), (79, 0.5), (76, 2),
         (74, 1), (77, 1), (76, 1), (79, 1),
-        (77, 3), (None, 1),
+        (77, 2), (72, 1), (67, 1),  # a pickup back into the first bar
     ]
     flute.line(0, melody, 88, legato=0.92)
     return bpm, bars * 4, [flute, guitar, strings, bass]
@@ -298,7 +300,7 @@ def layer(length, source, *effects, delay=0.0):
 
 
 def fade(attack, length, release):
-    return "fade q %g %g %g" % (attack, length, release)
+    return "fade h %g %g %g" % (attack, length, release)  # half-sine: dies away smoothly
 
 
 EFFECTS = {
@@ -383,7 +385,7 @@ def make_effect(name, layers, work):
 # --------------------------------------------------------------------------------------------
 
 def stats(path):
-    text = subprocess.run(["sox", path, "-n", "stats"], check=True, capture_output=True, text=True).stderr
+    text = subprocess.run(["sox", "-R", path, "-n", "stats"], check=True, capture_output=True, text=True).stderr
     def field(name):
         m = re.search(r"^%s\s+(\S+)" % re.escape(name), text, re.M)
         return float(m.group(1)) if m and m.group(1) not in ("-inf", "inf") else float("-inf")
