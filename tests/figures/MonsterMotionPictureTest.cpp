@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -26,7 +27,9 @@
 namespace game::test {
 namespace {
 
-// The stage with only its first monster of one id, which lasts.
+// The stage with only its first monster of one id, which lasts. Its reach and sight are cut to 1.5
+// and 3 so that it walks where the frame shows it before it strikes, a caster too (the picture is
+// of its parts, not of its range).
 class OneMonsterStage : public LevelConfig {
 public:
     OneMonsterStage(const LevelConfig& base, int monsterId) : LevelConfig(base), id_(monsterId) { time = 600; }
@@ -37,6 +40,8 @@ public:
     }
     std::shared_ptr<MonsterRoleData> ProcessMonsterRoleData(std::shared_ptr<MonsterRoleData> data) const override {
         data->property.maxHp *= 1000;
+        data->property.maxAtkDistance = std::min(data->property.maxAtkDistance, 1.5f);
+        data->property.detectDistance = std::min(data->property.detectDistance, 3.0f);
         return data;
     }
 
@@ -78,14 +83,15 @@ protected:
         y = 1334 - static_cast<int>(std::lround(p.y));
         return x - kCropW / 2 >= 0 && x + kCropW / 2 <= 750 && y + 40 <= 1334 && y + 40 - kCropH >= 0;
     }
-    // Runs until `pose` holds with the monster's crop on screen, then cuts the crop out of the frame.
+    // Runs until `pose` holds with the monster's crop on screen and the game running (not under the
+    // boss banner, which pauses it), then cuts the crop out of the frame.
     bool Catch(platform::RenderSystem& rs, const std::function<bool(const platform::TrackEntry&)>& pose,
                SDL_Surface* into, int col, int row) {
         int fx = 0, fy = 0;
         bool caught = host.RunUntil([&] {
             MonsterBase* m = TheMonster();
             const platform::TrackEntry* e = Track(m);
-            return e && e->Animation() && pose(*e) && FeetOnScreen(m, fx, fy);
+            return e && e->Animation() && platform::Time::TimeScale() > 0 && pose(*e) && FeetOnScreen(m, fx, fy);
         }, 60 * 120);
         if (!caught) return false;
         rs.Draw(host.GetEngine());
