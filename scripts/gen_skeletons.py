@@ -121,7 +121,7 @@ def animation(duration, motion, tempo=1.0, rig=None, name=""):
 
 
 # --------------------------------------------------------------------------------------------
-# Keyed motion: each animation is a few poses of the whole figure, turned into slot timelines.
+# The hero's keyed motion: each animation is a few poses of the whole figure, turned into slot timelines.
 # A pose moves the figure (dx, dy), leans it about its feet (lean, degrees, forward positive),
 # squashes it (sy), turns the weapon about the hand (weapon, degrees, raised positive), tints it
 # (rgb) and fades it (a). Every slot follows the figure, so the parts stay together.
@@ -130,11 +130,11 @@ def animation(duration, motion, tempo=1.0, rig=None, name=""):
 NEUTRAL = {"dx": 0, "dy": 0, "lean": 0, "sy": 1, "weapon": 0, "rgb": (1, 1, 1), "a": 1}
 FLASH = (1, 0.55, 0.55)  # a hit reddens the figure for a moment
 
-IDLE = ("1t_idle", "idle", "default")
-MOVE = ("1t_run", "walk")
-HIT = ("1t_hit", "knockback")
-DEATH = ("1t_dead", "defeated")
-CASTS = ("1t_buff", "cast", "shoot", "skill", "skill2", "skill3")
+IDLE = ("1t_idle",)
+MOVE = ("1t_run",)
+HIT = ("1t_hit",)
+DEATH = ("1t_dead",)
+CASTS = ("1t_buff", "cast", "shoot", "skill2", "skill3")
 
 
 def pose(**kw):
@@ -151,7 +151,7 @@ def poses(name, d, events, rig):
     if name in IDLE:
         keys += [(d / 2, pose(sy=1.03), True), (d, pose(), True)]
     elif name in MOVE:
-        lean = 6 if rig["hero"] else 3
+        lean = 6
         for i in (1, 3):
             keys += [(d * i / 4, pose(dy=0.05, lean=lean), True), (d * (i + 1) / 4, pose(lean=lean / 2), False)]
     elif name == "charge":
@@ -159,13 +159,8 @@ def poses(name, d, events, rig):
     elif name in HIT:
         keys += [(d * 0.2, pose(dx=-0.12, lean=-8, rgb=FLASH, weapon=20), True), (d, pose(), True)]
     elif name in DEATH:
-        fade = 0.6 if rig["hero"] else 0.35
+        fade = 0.6
         lie = rig["width"] * 0.4
-        if rig["width"] > rig["height"]:  # a beast on four legs sinks and tips back instead
-            keys += [(d * 0.15, pose(dx=-0.06, lean=-8, rgb=FLASH), True),
-                     (d * 0.6, pose(dx=-0.1, lean=-18, sy=0.8), True),
-                     (d, pose(dx=-0.1, lean=-20, sy=0.72, a=fade), False)]
-            return finish(keys, d)
         keys += [(d * 0.15, pose(dx=-0.06, lean=-10, rgb=FLASH), True),
                  (d * 0.6, pose(dx=-0.12, lean=-85, dy=lie * 0.9, weapon=30), True),
                  (d, pose(dx=-0.12, lean=-90, dy=lie, weapon=30, a=fade), False)]
@@ -184,16 +179,7 @@ def poses(name, d, events, rig):
             keys.append((hit - gap * 0.4, pose(lean=-6, dx=-0.04, weapon=50), True))
             keys.append((hit, pose(lean=10, dx=0.18, weapon=-80), True))
             nxt = hits[i + 1] if i + 1 < len(hits) else early
-            if len(hits) == 1 and name == "skill_flurry":
-                # the rapid hits after the first: the weapon shakes through them
-                step, k, tt = 0.05, 0, hit + 0.05
-                while tt < early - 1e-6:
-                    k += 1
-                    keys.append((tt, pose(lean=8 if k % 2 else 10, dx=0.14 if k % 2 else 0.18,
-                                          weapon=-40 if k % 2 else -80), False))
-                    tt += step
-            else:
-                keys.append((hit + (nxt - hit) * 0.3, pose(lean=4, dx=0.1, weapon=-60), True))
+            keys.append((hit + (nxt - hit) * 0.3, pose(lean=4, dx=0.1, weapon=-60), True))
             prev = hit + (nxt - hit) * 0.3
         keys.append((d, pose(), True))
     return finish(keys, d)
@@ -240,7 +226,7 @@ def timelines(rig, keys):
 
 
 def hero_rig(slots):
-    return {"hero": True, "facing": 1, "weapon": "sword", "width": HERO_BODY[0] / 100, "height": HERO_BODY[1] / 100,
+    return {"facing": 1, "weapon": "sword", "width": HERO_BODY[0] / 100, "height": HERO_BODY[1] / 100,
             "offsets": dict((s["name"], s["offset"]) for s in slots if s["name"] != "slash")}
 
 
