@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioClip.h"
+
 namespace game::test {
 namespace {
 
@@ -49,7 +51,7 @@ const Expected kFiles[] = {
 double Db(double amplitude) { return 20 * std::log10(std::max(amplitude, 1e-9) / 32768.0); }
 
 struct Decoded {
-    std::string file;
+    std::string file, bytes;
     int channels = 0, rate = 0;
     std::vector<Sint16> samples;  // interleaved
     size_t Frames() const { return channels ? samples.size() / channels : 0; }
@@ -87,8 +89,8 @@ protected:
             }
         if (d.file.empty()) return d;
         std::ifstream in(d.file, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        d.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(d.bytes.data(), static_cast<int>(d.bytes.size())), 1);
         if (!chunk) return d;
         d.channels = channels_;
         d.rate = rate_;
@@ -113,6 +115,8 @@ TEST_F(AudioFiles, EveryClipDecodesAtItsLengthNeitherSilentNorClipped) {
             ADD_FAILURE() << d.file << " does not decode: " << Mix_GetError();
             continue;
         }
+        // The length the silent back end reads from the header is the decoded one.
+        EXPECT_NEAR(platform::AudioClip::FromBytes(e.clip, d.bytes)->length, d.Seconds(), 0.01) << d.file;
         EXPECT_GE(d.Seconds(), e.minSeconds) << d.file;
         EXPECT_LE(d.Seconds(), e.maxSeconds) << d.file;
         const double level = Db(d.Rms(0, d.Frames()));
