@@ -83,9 +83,10 @@ MONSTER_SKILL_ANIMS = {
     "charge": (0.6, NONE),      # looped while the charge runs
 }
 
-# Per template (monsterIcon): body picture size in pixels (100 per unit) and tempo (durations x).
+# Per template (monsterIcon): figure size in pixels (100 per unit; its parts are laid out in it) and
+# tempo (durations x).
 # Every monster's collider is the same circle (0.8 across, times the record's size scale), so a
-# body is at most 1.6 times as wide (tests/content checks it); a boss grows by its size scale.
+# figure is at most 1.6 times as wide (tests/content checks it); a boss grows by its size scale.
 MONSTER_LOOK = {
     "Boar": (120, 78, 0.9),
     "GoblinSlinger": (70, 110, 1.0),
