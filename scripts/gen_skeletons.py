@@ -209,12 +209,13 @@ def slot_pose(rig, slot, p):
     return [t(x - ox), t(y - oy)], t(rot), [1, t(p["sy"])], [*(t(c) for c in p["rgb"]), t(p["a"])]
 
 
-def timelines(rig, keys):
+def slot_timelines(slots, keys, slot_pose_of):
+    """Each slot's keyed channels from the poses, leaving out channels that stay at rest."""
     out = {}
-    for slot in rig["offsets"]:
+    for slot in slots:
         chans = {"offset": [], "rotation": [], "scale": [], "color": []}
         for time, p, ease in keys:
-            for chan, value in zip(chans, slot_pose(rig, slot, p)):
+            for chan, value in zip(chans, slot_pose_of(slot, p)):
                 k = {"time": time, "value": value}
                 if ease:
                     k["curve"] = "ease"
@@ -224,6 +225,10 @@ def timelines(rig, keys):
         if line:
             out[slot] = line
     return out
+
+
+def timelines(rig, keys):
+    return slot_timelines(rig["offsets"], keys, lambda slot, p: slot_pose(rig, slot, p))
 
 
 def hero_rig(slots):
@@ -495,19 +500,7 @@ def monster_animation(duration, motion, tempo, rig, name):
     d = t(duration * tempo)
     events = [{"name": n, "time": t(d * frac)} for n, frac in sorted(motion.items(), key=lambda e: e[1])]
     keys = monster_poses(name, d, events, rig)
-    out = {}
-    for slot in rig["slots"]:
-        chans = {"offset": [], "rotation": [], "scale": [], "color": []}
-        for time, p, ease in keys:
-            for chan, value in zip(chans, monster_slot_pose(rig, slot, p)):
-                k = {"time": time, "value": value}
-                if ease:
-                    k["curve"] = "ease"
-                chans[chan].append(k)
-        rest = {"offset": [0, 0], "rotation": 0, "scale": [1, 1], "color": [1, 1, 1, 1]}
-        line = {c: ks for c, ks in chans.items() if any(k["value"] != rest[c] for k in ks)}
-        if line:
-            out[slot] = line
+    out = slot_timelines(rig["slots"], keys, lambda slot, p: monster_slot_pose(rig, slot, p))
     return {"duration": d, "events": events, "timelines": out}
 
 
