@@ -83,11 +83,7 @@ protected:
     // Home again at a stage; the activity and equipment tabs opened once, so that their dots
     // have asked, then the main tab again.
     void GoHomeAt(int chapter, int stage) {
-        LevelSvr::instance().userLevelData.curChapter = chapter;
-        LevelSvr::instance().userLevelData.curLevel = stage;
-        MainMgr::instance->GoHome(nullptr);
-        ASSERT_TRUE(host.RunUntil([] { return MainMgr::instance->IsSwitchingScene(); }, 60));
-        ASSERT_TRUE(host.RunUntil([] { return Scene() == "Home" && !MainMgr::instance->IsSwitchingScene() && MainPage::instance; }, 600));
+        SwitchHomeAt(chapter, stage);
         host.Step(2);
         for (int tab : {MainPageBottomPageIndex::ACTIVITY_PAGE, MainPageBottomPageIndex::EQ_PAGE, MainPageBottomPageIndex::MAIN_PAGE}) {
             MainPage::instance->ShowPage(tab);
