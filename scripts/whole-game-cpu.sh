@@ -9,7 +9,7 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$repo/build}
 runs=${2:-1}
 step=0.0166666667
-exe=$build/app/roadhero
+exe=$build/roadhero
 [ -x "$exe" ] || { echo "no $exe: build the default preset first" >&2; exit 2; }
 i=0
 while [ "$i" -lt "$runs" ]; do
