@@ -49,6 +49,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        if constexpr (Component::HandlesTriggers<T>()) raw->AddKind(kind::kTriggerHandler);
         Attach(std::move(c));
         return raw;
     }
