@@ -17,12 +17,14 @@ while [ "$i" -lt "$runs" ]; do
     dir=$(mktemp -d /dev/shm/whole-game-cpu.XXXXXX)
     /usr/bin/time -f '%U %S' -o "$dir/time" "$exe" --headless --seed 1 --clock 2027-01-05T08:00:00Z \
         --fixed-step "$step" --storage "$dir/storage" --script "$repo/scripts/play/whole-game.txt" \
-        >"$dir/out" 2>&1 || true
+        >"$dir/out" 2>&1 && rc=0 || rc=$?
     frames=$(sed -n 's/.*host: stopped after \([0-9]*\) frames.*/\1/p' "$dir/out" | tail -n 1)
     presses=$(grep -c 'autoplay: press ' "$dir/out" || true)
-    read -r user sys <"$dir/time"
-    awk -v u="$user" -v s="$sys" -v f="${frames:-0}" -v st="$step" -v p="$presses" 'BEGIN {
+    read -r user sys <<EOF
+$(tail -n 1 "$dir/time")
+EOF
+    awk -v u="$user" -v s="$sys" -v f="${frames:-0}" -v st="$step" -v p="$presses" -v rc="$rc" 'BEGIN {
         g = f * st; c = u + s;
-        printf "user %.2f s  sys %.2f s  game %.0f s (%d frames)  %.0fx real time  %d presses\n", u, s, g, f, (c > 0 ? g / c : 0), p }'
+        printf "user %.2f s  sys %.2f s  game %.0f s (%d frames)  %.0fx real time  %d presses  exit %d\n", u, s, g, f, (c > 0 ? g / c : 0), p, rc }'
     rm -rf "$dir"
 done

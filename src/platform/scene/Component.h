@@ -45,6 +45,18 @@ inline constexpr uint32_t kRectTransform = 1u << 0, kCanvas = 1u << 1, kCanvasGr
 // Set on components whose class overrides a trigger hook, so the trigger step passes objects
 // that have none of them without a call.
 inline constexpr uint32_t kTriggerHandler = 1u << 10;
+// For the walks that look for what a press would reach: selectables, colliders, and the classes
+// that implement the pointer down or click interfaces (each interface names its bit as a static
+// member; InterfaceKinds picks them up when the component is added).
+inline constexpr uint32_t kSelectable = 1u << 11, kCollider2D = 1u << 12, kPointerDownHandler = 1u << 13,
+                          kPointerClickHandler = 1u << 14;
+template <class T>
+constexpr uint32_t InterfaceKinds() {
+    uint32_t k = 0;
+    if constexpr (requires { T::kPointerDownKind; }) k |= T::kPointerDownKind;
+    if constexpr (requires { T::kPointerClickKind; }) k |= T::kPointerClickKind;
+    return k;
+}
 }  // namespace kind
 template <class T>
 inline constexpr uint32_t kComponentKind = 0;  // 0: looked up by dynamic_cast
@@ -58,6 +70,7 @@ template <> inline constexpr uint32_t kComponentKind<Mask> = kind::kMask;
 template <> inline constexpr uint32_t kComponentKind<LayoutGroup> = kind::kLayoutGroup;
 template <> inline constexpr uint32_t kComponentKind<LayoutElement> = kind::kLayoutElement;
 template <> inline constexpr uint32_t kComponentKind<ContentSizeFitter> = kind::kContentSizeFitter;
+template <> inline constexpr uint32_t kComponentKind<Collider2D> = kind::kCollider2D;
 
 class Component : public Object {
 public:

@@ -50,6 +50,7 @@ public:
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
         if constexpr (Component::HandlesTriggers<T>()) raw->AddKind(kind::kTriggerHandler);
+        if constexpr (kind::InterfaceKinds<T>() != 0) raw->AddKind(kind::InterfaceKinds<T>());
         Attach(std::move(c));
         return raw;
     }
@@ -114,6 +115,11 @@ public:
     // Bumped when any object is created, moved in the tree, (de)activated or destroyed, or gains or
     // loses a component; caches of the tree (the root canvas list) compare it.
     static uint64_t HierarchyEpoch() { return hierarchyEpoch_; }
+    // Bumped with the hierarchy epoch and whenever a UI node is moved, sized, scaled or turned,
+    // or a component is switched on or off: what a pointer ray hits can have changed. (World
+    // objects moving a world-space canvas do not bump it.)
+    static uint64_t UiEpoch() { return uiEpoch_; }
+    static void UiChanged() { ++uiEpoch_; }
     // Or of the kind bits of this object's components (a destroyed one may linger in it).
     uint32_t ComponentKinds() const { return kinds_; }
 
@@ -139,6 +145,7 @@ private:
     std::unique_ptr<GameObject> DetachFromOwner();
     void AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<GameObject> self, int index = -1);
     static inline uint64_t hierarchyEpoch_ = 0;
+    static inline uint64_t uiEpoch_ = 0;
 
     std::string name_;
     std::string tag_ = "Untagged";
