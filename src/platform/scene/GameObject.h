@@ -112,12 +112,13 @@ public:
     void TreeChanged();
     bool LayoutDirty() const { return layoutDirty_; }
     void ClearLayoutDirty() { layoutDirty_ = false; }
-    // Bumped when any object is created, moved in the tree, (de)activated or destroyed, or gains or
-    // loses a component; caches of the tree (the root canvas list) compare it.
+    // Bumped when any object is created, moved in the tree, (de)activated or destroyed, or gains,
+    // loses, enables or disables a component; caches of the tree (the root canvas list, the hover
+    // ray) compare it.
     static uint64_t HierarchyEpoch() { return hierarchyEpoch_; }
-    // Bumped with the hierarchy epoch and whenever a UI node is moved, sized, scaled or turned,
-    // or a component is switched on or off: what a pointer ray hits can have changed. (World
-    // objects moving a world-space canvas do not bump it.)
+    // Bumped with the hierarchy epoch and whenever a UI node is moved, sized, scaled or turned:
+    // what a pointer ray hits can have changed. (World objects moving a world-space canvas do not
+    // bump it.)
     static uint64_t UiEpoch() { return uiEpoch_; }
     static void UiChanged() { ++uiEpoch_; }
     // Or of the kind bits of this object's components (a destroyed one may linger in it).
@@ -144,6 +145,10 @@ private:
     void RefreshActive(bool parentActive);
     std::unique_ptr<GameObject> DetachFromOwner();
     void AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<GameObject> self, int index = -1);
+    static void ComponentSwitched() {
+        ++hierarchyEpoch_;
+        ++uiEpoch_;
+    }
     static inline uint64_t hierarchyEpoch_ = 0;
     static inline uint64_t uiEpoch_ = 0;
 

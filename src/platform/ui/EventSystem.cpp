@@ -117,16 +117,18 @@ void EventSystem::Process() {
     InputState& in = engine_.Service<InputState>();
     data_.delta = in.delta;
     data_.position = in.position;
-    // The hover ray only when the pointer moved, an event needs it, or the UI changed under it.
+    // The hover ray only when the pointer moved, an event needs it, or the tree changed (an object
+    // made, moved in the tree, shown, hidden or destroyed, a component added, removed or switched).
+    // A node sliding under a still pointer is seen at its next move; presses always cast afresh.
     const bool wheel = in.wheel.x != 0 || in.wheel.y != 0;
-    const bool fresh = hoverKnown_ && in.pointerKnown && hoverAt_ == in.position && hoverEpoch_ == GameObject::UiEpoch() &&
+    const bool fresh = hoverKnown_ && in.pointerKnown && hoverAt_ == in.position && hoverEpoch_ == GameObject::HierarchyEpoch() &&
                        !in.pressedThisFrame && !in.releasedThisFrame && !wheel;
     if (!fresh) {
         GameObject* hit = in.pointerKnown ? Raycast(in.position) : nullptr;
         over_ = hit;
         hoverKnown_ = in.pointerKnown;
         hoverAt_ = in.position;
-        hoverEpoch_ = GameObject::UiEpoch();
+        hoverEpoch_ = GameObject::HierarchyEpoch();
     }
     GameObject* hit = over_.Get();
     data_.pointerCurrentRaycast = hit;
