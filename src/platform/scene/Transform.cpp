@@ -27,7 +27,7 @@ Transform* Transform::Parent() const {
 }
 
 void Transform::SetLocalEulerY(float degrees) {
-    if (Kinds() & kind::kRectTransform) GameObject::UiChanged();
+    if ((Kinds() & kind::kRectTransform) && degrees != localEulerY_) GameObject::UiChanged();
     localEulerY_ = degrees;
     cosY_ = degrees == 0 ? 1.0f : std::cos(degrees * std::numbers::pi_v<float> / 180.0f);
 }

@@ -23,13 +23,13 @@ public:
     }
     Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) {
-        if (Kinds() & kind::kRectTransform) UiTouched();
+        if ((Kinds() & kind::kRectTransform) && !(s == localScale_)) UiTouched();
         localScale_ = s;
     }
     // Degrees, counter-clockwise, not wrapped: additive rotations past 360 stay as given.
     float LocalEulerZ() const { return localEulerZ_; }
     void SetLocalEulerZ(float degrees) {
-        if (Kinds() & kind::kRectTransform) UiTouched();
+        if ((Kinds() & kind::kRectTransform) && degrees != localEulerZ_) UiTouched();
         localEulerZ_ = degrees;
     }
     // Degrees about the vertical axis, local only: applied after the scale and before the z
