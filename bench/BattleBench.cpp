@@ -1,7 +1,10 @@
-// A battle frame of the real game: start-up on the shipped content, then a stage of ten monsters,
-// melee and ranged, around the hero, everyone too tough to fall, so that every frame has swings,
-// projectiles in flight, sparks and jumping numbers. With argument 1 the hero also releases its active
-// skills through the HUD's buttons whenever MP allows, as a player does.
+// A battle frame of the real game: start-up on the shipped content, then a stage of monsters of
+// chapter 1's kinds, melee and ranged, around the hero, everyone too tough to fall, so that every
+// frame has swings, projectiles in flight, sparks and jumping numbers. `skills` 1: the hero also
+// releases its active skills through the HUD's buttons whenever MP allows, as a player does.
+// `monsters`: 10, 50 or 200 of them; a crowd's frame should grow with its size, not its square.
+// The reference frame (FrameLoad.h) is registered here too: run with
+// --benchmark_repetitions=N --benchmark_enable_random_interleaving=true and quote ratios to it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "AllocCounter.h"
+#include "FrameLoad.h"
 #include "SkillPresser.h"
 #include "battle/MonsterMgrBase.h"
 #include "battle/hero/HeroMain.h"
@@ -37,21 +40,20 @@
 
 namespace {
 
-// Ten monsters of chapter 1 (the two ranged kinds among them) within reach of each other.
+// Monsters of chapter 1 (the two ranged kinds among them) within reach of each other: the ten of
+// the first row, then further rows of the same kinds a little behind.
 class CrowdStage : public game::LevelConfig {
 public:
-    explicit CrowdStage(const game::LevelConfig& base) : LevelConfig(base) { time = 100000; }
+    CrowdStage(const game::LevelConfig& base, int count) : LevelConfig(base), count_(count) { time = 100000; }
     std::vector<std::shared_ptr<game::MonsterRoleData>> GetMonsterDataList() const override {
         const int ids[] = {10001, 10002, 10005, 10001, 10002, 10003, 10005, 10004, 10002, 10001};
         std::vector<std::shared_ptr<game::MonsterRoleData>> list;
-        float x = 2.5f;
-        for (int id : ids) {
-            auto config = game::MonsterConfigMgr::instance().GetMonsterConfigById(id);
+        for (int i = 0; i < count_; ++i) {
+            auto config = game::MonsterConfigMgr::instance().GetMonsterConfigById(ids[i % 10]);
             if (!config) continue;
             auto data = ProcessMonsterRoleData(config->ToMonsterData());
-            data->generateX = x;
+            data->generateX = 2.5f + 0.6f * static_cast<float>(i % 10) + 0.07f * static_cast<float>(i / 10);
             data->patrolRadius = 0;
-            x += 0.6f;
             list.push_back(data);
         }
         return list;
@@ -60,6 +62,9 @@ public:
         data->property.maxHp *= 100000;
         return data;
     }
+
+private:
+    int count_;
 };
 
 // The battle alone: a new game's prologue and the first tutorials (whose mask would cover the
@@ -93,7 +98,7 @@ void BM_BattleFrame(benchmark::State& state) {
             return;
         }
         auto base = game::LevelSvr::instance().GetCurLevelConfig();
-        game::LevelSvr::instance().curLevelConfig = std::make_shared<CrowdStage>(*base);
+        game::LevelSvr::instance().curLevelConfig = std::make_shared<CrowdStage>(*base, static_cast<int>(state.range(1)));
         game::MainMgr::instance->GoGame(nullptr);
         if (!run(600, [] { return game::HeroMain::instance && game::LevelMgrBase::instance && game::LevelMgrBase::instance->levelConfig; })) {
             state.SkipWithError("no battle");
@@ -134,6 +139,14 @@ void BM_BattleFrame(benchmark::State& state) {
     game::MainSvr::ResetAllForTests();
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_BattleFrame)->ArgName("skills")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)
+    ->ArgNames({"skills", "monsters"})
+    ->Args({0, 10})
+    ->Args({1, 10})
+    ->Args({0, 50})
+    ->Args({0, 200})
+    ->Unit(benchmark::kMicrosecond);
+using bench::BM_Frame1000Objects1000Tweens;
+BENCHMARK(BM_Frame1000Objects1000Tweens)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

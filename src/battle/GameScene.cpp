@@ -4,6 +4,7 @@
 #include "battle/FlyPropMgr.h"
 #include "battle/Game.h"
 #include "battle/GamePrefab.h"
+#include "battle/RoleLayers.h"
 #include "battle/MonsterMgrBase.h"
 #include "battle/level/EntrustLevelMgr.h"
 #include "battle/level/LevelMgrUi.h"
@@ -98,6 +99,7 @@ void BuildHero() {
 }
 
 void BuildGameScene() {
+    RoleLayers::ApplyCollisionMatrix();
     CameraMgr* cameras = BuildCameras();
     GameObject* entry = GameObject::Create("Game");
     auto* game = entry->AddComponent<Game>();

@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "data/svr/EqSvr.h"
+#include "data/svr/ItemSvr.h"
 #include "data/svr/LevelSvr.h"
 #include "foundation/DebugLogUtil.h"
+#include "foundation/EnumExpond.h"
+#include "home/equipment/EqEnhancePage.h"
+#include "home/equipment/EqEnhanceProperty.h"
+#include "home/main/PackageWindow.h"
 #include "platform/input/PointerDriver.h"
 #include "platform/scene/GameObject.h"
 #include "tutorial/TutorialMgr.h"
@@ -35,6 +41,11 @@ bool FingerShown() {
 }
 
 bool StartsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+
+// What a rule gives for a button that is there but would do nothing now (the services say so):
+// the player looks at it as long as a press would take and presses nothing, so the rest of the
+// play keeps its time.
+const std::string kPassOver;
 
 }  // namespace
 
@@ -68,6 +79,17 @@ struct Autoplayer::Ctx {
 };
 
 namespace {
+// Whether a package window's confirm would do anything: a chest window with a count picked, a
+// compose window with pieces enough for one; the plain item window's has nothing to judge.
+bool PackageConfirmActs(const std::string& window) {
+    platform::GameObject* go = nullptr;
+    for (int layer = 1; layer <= 2 && !go; ++layer) go = platform::PointerDriver::Find(kWindows + std::to_string(layer) + "/" + window);
+    if (!go) return true;
+    if (auto* chest = go->GetComponent<PackageResChestDetailWindow>()) return chest->selectedNum > 0;
+    if (auto* compose = go->GetComponent<PackageItemDetailNumWindow>()) return compose->selectedNum > 0;
+    return true;
+}
+
 std::string StageKey() {
     const LevelSvr& level = LevelSvr::instance();
     return std::to_string(level.GetCurChpaterId()) + "-" + std::to_string(level.GetCurLevelId());
@@ -117,6 +139,32 @@ constexpr int kMainTab = 2, kEqTab = 3, kShopTab = 4;
 
 // A button drawn in its disabled look: the player would not press it.
 bool Greyed(const PressableNode& n) { return n.pictures.rfind("Texture/common/btn_disable", 0) == 0; }
+
+// The piece on the equipment tab's enhance panel.
+std::shared_ptr<EqData> PanelPiece() {
+    const EqEnhancePage* page = EqEnhancePage::instance;
+    const EqEnhanceProperty* panel = page ? page->eqEnhanceProperty.Get() : nullptr;
+    return panel && panel->eqData1 && panel->eqData1->userItem ? panel->eqData1 : nullptr;
+}
+
+// Whether the services would carry out a one-click enhance of the piece: the same checks as
+// EqSvr::OneClickEnhance (its button looks the same either way).
+bool OneClickEnhancePays(const EqData& eq) {
+    EqSvr& svr = EqSvr::instance();
+    const int level = eq.userItem->level;
+    const int target = svr.GetEqDataNextBreakThroughLevel(eq);
+    const int reach = svr.GetEnoughResEnhanceLevel(target, eq);
+    if (target == level || reach == level || reach > EnumExpond::GetEqMaxLevel(eq.userItem->quality)) return false;
+    return ItemSvr::instance().CheckIsItemEnough(svr.GetEnhanceTotalNeedResData(reach, level));
+}
+
+// Whether a strengthening button of the enhance panel would act on the piece now.
+bool StrengtheningActs(const PressableNode& n) {
+    const std::shared_ptr<EqData> eq = PanelPiece();
+    if (!eq) return true;  // no panel to judge by: as it looks
+    if (n.name == "oneClickEnhanceBtn") return OneClickEnhancePays(*eq);
+    return EqSvr::instance().CheckIsEqBreakThoughEnoughRes(eq);
+}
 
 // A cell's rank as a player reads it: the quality of its bottom picture, then the level on it.
 std::pair<int, int> CellRank(const PressableNode& n) {
@@ -216,7 +264,7 @@ std::optional<std::string> Autoplayer::EnhanceWorn(Ctx& c) {
         } else {
             for (const PressableNode& n : c.view.Nodes())
                 if ((n.name == "oneClickEnhanceBtn" || n.name == "breakThroughBtn") && StartsWith(n.path, "HomeUi/EqPage/") && !Greyed(n))
-                    return n.path;
+                    return StrengtheningActs(n) ? n.path : kPassOver;
         }
     }
     return std::nullopt;
@@ -341,7 +389,7 @@ const std::vector<Autoplayer::Rule>& Autoplayer::Rules() {
                      for (const PressableNode& n : c.view.Nodes())
                          if (StartsWith(n.path, kWindows) && n.path.find(std::string("/") + w + "/") != std::string::npos &&
                              (n.name == "confirmBtn" || n.name == "BtnConfirm") && !Greyed(n))
-                             return n.path;
+                             return PackageConfirmActs(w) ? n.path : kPassOver;
                  for (const PressableNode& n : c.view.Nodes())
                      if (StartsWith(n.path, kWindows) && n.path.find(std::string("/") + w + "/") != std::string::npos &&
                          (n.name == "closeBtn" || n.name == "CloseBtn" || n.name.find("lose") != std::string::npos))
@@ -449,6 +497,7 @@ std::optional<std::string> Autoplayer::Choose(const PressableView& view, double 
     }
     nextLook_ = now + kPressGap;
     lastNothingLog_ = now;
+    if (p->path.empty()) return std::nullopt;
 
     DebugLogUtil::Log("autoplay: press " + p->path + " (rule " + p->rule + ")");
     return p->path;

@@ -30,7 +30,10 @@ public:
     };
 
     // What to press on this view at `now`, and by which rule; nothing when nothing fits. It
-    // keeps the bookkeeping (habit cooldowns, stage attempts) as if the press were made.
+    // keeps the bookkeeping (habit cooldowns, stage attempts) as if the press were made. An empty
+    // path: the rule's button is there but the services say it would do nothing (a chest with
+    // none picked, an enhance the resources cannot pay), so the player passes over it for as
+    // long as a press would take.
     std::optional<Press> Decide(const platform::PressableView& view, double now);
 
     void Begin(double now) override;

@@ -15,6 +15,7 @@
 #include "devtools/Autoplayer.h"
 #include "framework/WindowMgr.h"
 #include "home/main/MainPage.h"
+#include "home/main/PackageWindow.h"
 #include "platform/host/ScriptAutoplayer.h"
 #include "platform/input/PointerDriver.h"
 #include "platform/scene/GameObject.h"
@@ -51,7 +52,7 @@ protected:
         for (double t = 0; t < seconds; t += 0.25) {
             host.RunSeconds(0.25);
             std::optional<Autoplayer::Press> p = player.Decide(platform::PressableView::Capture(), platform::Time::UnscaledTime());
-            if (!p || p->rule != rule) continue;
+            if (!p || p->rule != rule || p->path.empty()) continue;
             platform::Vec2 at;
             std::string why;
             EXPECT_TRUE(platform::PointerDriver::Reaches(platform::PointerDriver::Find(p->path), at, why)) << p->path << ": " << why;
@@ -202,7 +203,7 @@ TEST_F(AutoplayerTest, HabitsThenTheStageAndABoundOnAttempts) {
     std::vector<Autoplayer::Press> presses;
     for (int i = 0; i < 600 && Scene() != "Game"; ++i) {
         host.RunSeconds(0.25);
-        if (auto p = player.Decide(platform::PressableView::Capture(), platform::Time::UnscaledTime())) {
+        if (auto p = player.Decide(platform::PressableView::Capture(), platform::Time::UnscaledTime()); p && !p->path.empty()) {
             presses.push_back(*p);
             host.Click(p->path);
         }
@@ -233,6 +234,36 @@ TEST_F(AutoplayerTest, HabitsThenTheStageAndABoundOnAttempts) {
     loseAndRestart();
     EXPECT_FALSE(PressBy("prepare-start", 6));
     EXPECT_EQ(player.Failure(), "autoplay: stage 2-3 not won in 6 attempts");
+}
+
+// A chest window: with one picked the player opens it; with none picked its open button would do
+// nothing, so the player passes over it (an empty path, for a press's time) and in the end closes it.
+TEST_F(AutoplayerTest, PassesOverAChestWithNonePicked) {
+    StartAndGoHome();
+    auto* w = WindowMgr::instance->Show<PackageResChestDetailWindow>(false);
+    ASSERT_TRUE(w);
+    ItemData chest;
+    chest.itemId = 55001;
+    chest.num = 1;
+    w->UpdateData(chest, nullptr);
+    host.Step(2);
+    auto decide = [&] { return player.Decide(platform::PressableView::Capture(), platform::Time::UnscaledTime()); };
+    const std::string window = kLayer1 + "PackageResChestDetailWindow/";
+    w->ClickAddBtn();
+    std::optional<Autoplayer::Press> p = decide();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->rule, "package-item");
+    EXPECT_EQ(p->path.rfind(window, 0), 0u) << p->path;
+    EXPECT_NE(p->path.find("confirmBtn"), std::string::npos) << p->path;
+
+    w->ClickMinusBtn();
+    std::vector<std::string> paths;
+    for (int i = 0; i < 6; ++i)
+        if (auto q = decide(); q && q->rule == "package-item") paths.push_back(q->path);
+    ASSERT_EQ(paths.size(), 6u);
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), ""), 5) << "the open button passed over while none is picked";
+    EXPECT_EQ(paths.back().rfind(window, 0), 0u) << paths.back();
+    EXPECT_NE(paths.back().find("closeBtn"), std::string::npos) << paths.back();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // presses on colliders.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <functional>
 #include <random>
 #include <string>
@@ -430,6 +431,11 @@ namespace {
 class TriggerModel {
 public:
     void Registered(Collider2D* c) { registry_.push_back(c); }
+    // A collider whose object has no listener: the step tracks its contacts but nobody logs.
+    void Made(const Collider2D* c, bool listens) {
+        if (listens) deaf_.erase(c);  // a new collider may take a freed one's address
+        else deaf_.insert(c);
+    }
     // After a collider left the registry at once (disabled or deactivated): its exits.
     void Unregistered(Collider2D* c, Strings& out) {
         std::erase(registry_, c);
@@ -463,8 +469,8 @@ public:
                     seen.push_back(false);
                 }
                 seen[k] = true;
-                out.push_back(a->Name() + (contacts_[k].a == a ? Knows(contacts_[k].aKnows) : Knows(contacts_[k].bKnows)) + b->Name());
-                out.push_back(b->Name() + (contacts_[k].a == b ? Knows(contacts_[k].aKnows) : Knows(contacts_[k].bKnows)) + a->Name());
+                Say(out, a, (contacts_[k].a == a ? Knows(contacts_[k].aKnows) : Knows(contacts_[k].bKnows)) + b->Name());
+                Say(out, b, (contacts_[k].a == b ? Knows(contacts_[k].aKnows) : Knows(contacts_[k].bKnows)) + a->Name());
             }
         }
         std::vector<Contact> kept;
@@ -496,10 +502,14 @@ private:
         knows = true;
         return was ? ":stay:" : ":enter:";
     }
-    static void Exit(const Contact& k, Strings& out) {
-        if (k.aKnows && Hears(k.a)) out.push_back(k.a->Name() + ":exit:" + k.b->Name());
-        if (k.bKnows && Hears(k.b)) out.push_back(k.b->Name() + ":exit:" + k.a->Name());
+    void Say(Strings& out, const Collider2D* self, const std::string& what) const {
+        if (!deaf_.count(self)) out.push_back(self->Name() + what);
     }
+    void Exit(const Contact& k, Strings& out) const {
+        if (k.aKnows && Hears(k.a)) Say(out, k.a, ":exit:" + k.b->Name());
+        if (k.bKnows && Hears(k.b)) Say(out, k.b, ":exit:" + k.a->Name());
+    }
+    std::set<const Collider2D*> deaf_;
 
     std::vector<Collider2D*> registry_;
     std::vector<Contact> contacts_;
@@ -507,9 +517,21 @@ private:
 
 }  // namespace
 
+// Only objects with a component that overrides a trigger hook are sent to; the override may be
+// protected or private, or come from a base between the class and Component.
+class Bare : public Component {};
+class FromListener : public Listener {};
+class OnlyExit : public Component {
+    void OnTriggerExit2D(Collider2D*) override {}
+};
+static_assert(!Component::HandlesTriggers<Bare>() && !Component::HandlesTriggers<BoxCollider2D>());
+static_assert(Component::HandlesTriggers<Listener>() && Component::HandlesTriggers<FromListener>() &&
+              Component::HandlesTriggers<OnlyExit>());
+
 // Colliders placed on a coarse grid (so that edges often meet exactly), some far from the
 // origin, rotated, scaled, under parents, a few huge; every frame some move, turn, switch off
-// or on, are destroyed or made. The step's log must be the reference's, event for event.
+// or on, are destroyed or made; some have no listener, and layer 8 ignores itself. The step's log
+// must be the reference's, event for event.
 TEST_F(PhysicsTest, TriggerStepMatchesAllPairsReference) {
     std::mt19937 rng(20261227);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
@@ -528,7 +550,8 @@ TEST_F(PhysicsTest, TriggerStepMatchesAllPairsReference) {
         else go->GetTransform()->SetLocalPosition({static_cast<float>(pick(5)) * 0.5f - 1, 0, 0});
         const float angles[] = {0, 0, 30, 45, 90};
         go->GetTransform()->SetLocalEulerZ(angles[pick(5)]);
-        go->AddComponent<Listener>();
+        const bool listens = pick(5) != 0;
+        if (listens) go->AddComponent<Listener>();
         Collider2D* c;
         if (pick(4) == 0) {
             auto* circle = go->AddComponent<CircleCollider2D>();
@@ -541,6 +564,7 @@ TEST_F(PhysicsTest, TriggerStepMatchesAllPairsReference) {
         }
         c->isTrigger = pick(2) == 0;
         model.Registered(c);
+        model.Made(c, listens);
         objects.emplace_back(go);
         return go;
     };
@@ -552,6 +576,7 @@ TEST_F(PhysicsTest, TriggerStepMatchesAllPairsReference) {
         }
     }
     Physics2D::IgnoreLayerCollision(9, 10, true);
+    Physics2D::IgnoreLayerCollision(8, 8, true);
     Strings immediate;
     auto collider = [](GameObject* go) { return go->GetComponent<Collider2D>(); };
 

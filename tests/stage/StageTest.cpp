@@ -5,6 +5,9 @@
 
 #include "StageFixture.h"
 #include "battle/MonsterMgrBase.h"
+#include "battle/RoleLayers.h"
+#include "battle/hero/HeroColliderInfrontOfBody.h"
+#include "battle/hero/HeroMain.h"
 #include "battle/monster/MonsterBase.h"
 #include "battle/ui/ReviveWindow.h"
 #include "data/model/RoleData.h"
@@ -14,6 +17,8 @@
 #include "foundation/GameEvent.h"
 #include "foundation/ItemIdEnum.h"
 #include "framework/WindowMgr.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/scene/Transform.h"
 #include "home/common/GameToast.h"
 #include "tutorial/TutorialMgr.h"
 
@@ -178,6 +183,39 @@ TEST_F(StageFixture, AStageWonOnlyWithTheSecondLife) {
     host.RunSeconds(2);
     EXPECT_EQ(levelWins, 1);
     EXPECT_EQ(LevelSvr::instance().GetCurLevelId(), 2);
+}
+
+// The battle's layer matrix: monsters ignore monsters, bullets shot at the hero meet only the hero,
+// and a front box on the monsters' layer that looks for the hero's camp (as a monster's charge
+// makes it) still hears the hero touching it.
+TEST_F(StageFixture, AMonstersFrontBoxStillMeetsTheHeroUnderTheLayerMatrix) {
+    StartAndGoHome();
+    EnterStage(LevelSvr::instance().GetCurLevelConfig());
+    using platform::Physics2D;
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(RoleLayers::kMonster, RoleLayers::kMonster));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(RoleLayers::kMonster, RoleLayers::kHero));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(RoleLayers::kShotAtHero, RoleLayers::kHero));
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(RoleLayers::kShotAtHero, RoleLayers::kMonster));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(RoleLayers::kDefault, RoleLayers::kMonster));
+
+    ASSERT_TRUE(HeroMain::instance);
+    ASSERT_TRUE(host.RunUntil([] { return MonsterMgrBase::instance && !MonsterMgrBase::instance->monsterList.empty(); }, 600));
+    MonsterBase* monster = MonsterMgrBase::instance->monsterList.front().Get();
+    ASSERT_TRUE(monster);
+    platform::GameObject* box = monster->heroColliderInfrontOfBody.Get();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->Layer(), RoleLayers::kMonster);
+    auto* sensor = box->AddComponent<HeroColliderInfrontOfBody>();
+    sensor->UpdateData(CampEnum::Justice, {-0.5f, 0}, {0.6f, 1.5f}, RoleLayers::kMonster);
+    sensor->StartDetect();
+    std::vector<RoleBase*> met;
+    sensor->onCollilderEnterMonster.AddListener(this, "met", [&](RoleBase* r) { met.push_back(r); });
+    // The monster stands right of the hero, its box reaching back over the hero's body.
+    platform::Vec3 hero = HeroMain::instance->GetTransform()->Position();
+    monster->GetTransform()->SetPosition({hero.x + 0.6f, hero.y, hero.z});
+    host.Step(3);
+    ASSERT_FALSE(met.empty()) << "the front box heard nothing";
+    for (RoleBase* r : met) EXPECT_EQ(r, static_cast<RoleBase*>(HeroMain::instance)) << "only the hero is reported";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "battle/hero/HeroCollider.h"
 #include "battle/hero/HeroMain.h"
 #include "battle/hero/HeroSkillCtrl.h"
+#include "battle/RoleLayers.h"
 #include "data/config/PrefabPathConfig.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/GameObject.h"
@@ -15,7 +16,7 @@ namespace game {
 
 namespace {
 
-constexpr int kHeroLayer = 9;
+constexpr int kHeroLayer = RoleLayers::kHero;
 // The hero's root stands 0.3 above the monsters' road line (MonsterMgrBase::monsterInitY); only
 // the drawing steps down onto it, so the hit boxes and every range stay where the balance has them.
 constexpr float kDrawnGroundY = -0.3f;

@@ -4,6 +4,7 @@
 
 #include "battle/GamePrefab.h"
 #include "battle/MonsterMgrBase.h"
+#include "battle/RoleLayers.h"
 #include "battle/monster/MonsterBloodBelt.h"
 #include "battle/monster/MonsterSimpleAI.h"
 #include "battle/monster/MonsterState.h"
@@ -153,7 +154,7 @@ void MonsterBase::InitColliderInFrontOfBody() {
     platform::GameObject* box =
         platform::Templates::Instantiate(GamePrefab::kBoxColliderInfrontOfBodyPath, GetTransform());
     if (!box) return;
-    box->SetLayer(8);
+    box->SetLayer(RoleLayers::kMonster);
     box->GetTransform()->SetLocalPosition({-0.5f, 0, 0});
     if (auto* c = box->GetComponent<platform::BoxCollider2D>()) c->size = {0.6f, 1.5f};
     heroColliderInfrontOfBody = box;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/monster/MonsterBase.h"
+#include "battle/RoleLayers.h"
 #include "battle/monster/MonsterBloodBelt.h"
 #include "battle/role/AnimationListener.h"
 #include "data/config/PrefabPathConfig.h"
@@ -66,7 +67,7 @@ const std::vector<std::string>& MonsterTemplates::Icons() {
 void MonsterTemplates::Build(platform::GameObject& root, const std::string& icon) {
     (void)registered;
     root.SetTag("Monster");
-    root.SetLayer(8);
+    root.SetLayer(RoleLayers::kMonster);
     auto* body = root.AddComponent<platform::CircleCollider2D>();
     body->radius = kBodyRadius;
     body->offset = {0, kCenterY};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/RoleLayers.h"
 #include "battle/role/RoleBase.h"
 #include "framework/BulletMgr.h"
 #include "platform/physics/Collider2D.h"
@@ -21,6 +22,7 @@ void BulletBase::Shoot(platform::Vec3 startPos, float speed, bool faceLeft, Camp
     maxFlyDistance = maxDistance;
     flySpeed = speed;
     detectTargetType = targetCamp;
+    GetGameObject()->SetLayer(targetCamp == CampEnum::Justice ? RoleLayers::kShotAtHero : RoleLayers::kDefault);
     isFaceLeft = faceLeft;
     isFlying_ = true;
     StartFly();

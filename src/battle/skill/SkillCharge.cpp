@@ -2,6 +2,7 @@
 
 #include "battle/GameEffectMgr.h"
 #include "battle/GamePrefab.h"
+#include "battle/RoleLayers.h"
 #include "battle/effect/GameEffectSkillEffect.h"
 #include "battle/effect/SkillVisualEffect.h"
 #include "battle/hero/HeroColliderInfrontOfBody.h"
@@ -37,7 +38,7 @@ float P(const SkillConfig* c, int i) { return c ? SkillConfigExpond::GetPercentF
 // time it charges.
 constexpr float kMonsterBoxX = -0.5f;
 constexpr platform::Vec2 kMonsterBoxSize{0.6f, 1.5f};
-constexpr int kMonsterLayer = 8;
+constexpr int kMonsterLayer = RoleLayers::kMonster;
 
 void EnsureMonsterFrontSensor(RoleBase* r) {
     auto* monster = dynamic_cast<MonsterBase*>(r);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/BattleEnums.h"
+#include "battle/RoleLayers.h"
 #include "foundation/CoreEnums.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Physics2D.h"
@@ -31,8 +32,8 @@ class SkillEffectMgr : public platform::Component {
 public:
     using Action = std::function<void()>;
     static inline SkillEffectMgr* instance = nullptr;
-    static constexpr int kMonsterLayerMask = 256;  // layer 8
-    static constexpr int kHeroLayerMask = 512;     // layer 9
+    static constexpr int kMonsterLayerMask = RoleLayers::kMonsterMask;
+    static constexpr int kHeroLayerMask = RoleLayers::kHeroMask;
     // Told of every sharp hit sound the service asks for (the sound itself goes to AudioMgr).
     static inline std::function<void()> onSharpSound;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/RoleLayers.h"
 #include "data/svr/LevelSvr.h"
 #include "data/svr/UserSvr.h"
 #include "framework/AnalysisMgr.h"
@@ -100,6 +101,7 @@ constexpr float kCameraY = 2.6f;
 
 void BuildHomeScene() {
     using platform::GameObject;
+    RoleLayers::ApplyCollisionMatrix();  // the idle battle's roles
     platform::Camera* cam = platform::Camera::CreateMain();
     cam->GetTransform()->SetPosition({0, kCameraY, -10});
     cam->SetBackgroundColor({0.55f, 0.75f, 0.9f, 1});

@@ -24,16 +24,19 @@ bool Live(const GameObject* g) { return g->ActiveSelf() && !g->IsDestroying(); }
 
 // Whether a press landing on this node would do something here: a click or down handler that
 // takes input, or a collider (a world object's OnMouseDown).
+// The kind bits answer without a cast; most nodes have none of them.
 bool TakesPresses(const GameObject* go) {
+    constexpr uint32_t kPressKinds = kind::kSelectable | kind::kPointerClickHandler | kind::kPointerDownHandler | kind::kCollider2D;
+    if (!(go->ComponentKinds() & kPressKinds)) return false;
     for (const auto& c : go->Components()) {
-        if (c->IsDestroying() || !c->IsActiveAndEnabled()) continue;
-        Component* comp = c.get();
-        if (auto* sel = dynamic_cast<Selectable*>(comp)) {
-            if (sel->IsInteractable()) return true;
+        const uint32_t k = c->Kinds();
+        if (!(k & kPressKinds) || c->IsDestroying() || !c->IsActiveAndEnabled()) continue;
+        if (k & kind::kSelectable) {
+            if (static_cast<const Selectable*>(c.get())->IsInteractable()) return true;
             continue;
         }
-        if (dynamic_cast<IPointerClickHandler*>(comp) || dynamic_cast<IPointerDownHandler*>(comp)) return true;
-        if (dynamic_cast<Collider2D*>(comp) && !go->GetRectTransform()) return true;
+        if (k & (kind::kPointerClickHandler | kind::kPointerDownHandler)) return true;
+        if ((k & kind::kCollider2D) && !go->GetRectTransform()) return true;
     }
     return false;
 }

@@ -14,7 +14,10 @@ namespace {
 uint64_t g_nextSerial = 1;
 }
 
-Collider2D::Collider2D() : serial_(g_nextSerial++) { SetWantsUpdate(false); }
+Collider2D::Collider2D() : serial_(g_nextSerial++) {
+    SetWantsUpdate(false);
+    AddKind(kind::kCollider2D);
+}
 
 Collider2D::~Collider2D() {
     // Normally OnDisable has unregistered it already; this covers a free without hooks.

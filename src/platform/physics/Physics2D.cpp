@@ -98,10 +98,9 @@ void PhysicsWorld::Unregister(Collider2D* c, bool sendExit) {
     if (c->proxyIndex_ < proxies_.size() && proxies_[c->proxyIndex_].collider.RawUnchecked() == c) proxies_[c->proxyIndex_].live = false;
     if (c->contactCount_ == 0) return;
     Lease<Contact> ended(contactScratch_);
-    for (size_t k = 0; k < contacts_.size();) {
-        if (contacts_[k].a.RawUnchecked() == c || contacts_[k].b.RawUnchecked() == c) ended->push_back(TakeContact(k));
-        else ++k;
-    }
+    for (size_t k = 0; k < contacts_.size(); ++k)
+        if (contacts_[k].live && (contacts_[k].a.RawUnchecked() == c || contacts_[k].b.RawUnchecked() == c))
+            ended->push_back(TakeContact(k));
     // The collider is still whole during these calls, even when its object is being destroyed.
     if (sendExit) SendExits(*ended);
 }
@@ -180,13 +179,15 @@ Collider2D* PhysicsWorld::OverlapBox(Vec2 point, Vec2 size, float angleDeg, int 
 
 void PhysicsWorld::SendTrigger(int kind, Collider2D* self, Collider2D* other, bool selfInPlay) {
     GameObject* go = self->GetGameObject();
+    // Most colliders' objects (bodies, bare sensors) have no component that listens.
+    if (!(go->ComponentKinds() & kind::kTriggerHandler)) return;
     if (!selfInPlay)
         for (const GameObject* g = go; g; g = g->ParentObject())
             if (g->IsDestroying()) return;
     // Handlers may add or remove components meanwhile: send to the ones there now.
     Lease<Ref<Component>> targets(componentScratch_);
     for (auto& c : go->Components())
-        if (!c->IsDestroying() && c->IsActiveAndEnabled()) targets->emplace_back(c.get());
+        if ((c->Kinds() & kind::kTriggerHandler) && !c->IsDestroying() && c->IsActiveAndEnabled()) targets->emplace_back(c.get());
     for (auto& r : *targets) {
         Component* c = r.Get();
         if (!c || c->IsDestroying() || !c->IsActiveAndEnabled()) continue;
@@ -253,19 +254,43 @@ void PhysicsWorld::ContactIndex::Grow() {
         if (s.index != kEmpty) Insert(s.lo, s.hi, s.index);
 }
 
-PhysicsWorld::Contact* PhysicsWorld::FindContact(const Collider2D* a, const Collider2D* b) {
-    uint32_t* i = contactIndex_.Find(a->serial_, b->serial_);
-    return i ? &contacts_[*i] : nullptr;
+uint32_t PhysicsWorld::AddContact(Collider2D* a, Collider2D* b) {
+    uint32_t slot;
+    if (!freeContacts_.empty()) {
+        slot = freeContacts_.back();
+        freeContacts_.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(contacts_.size());
+        contacts_.emplace_back();
+    }
+    Contact& k = contacts_[slot];
+    k.a = Ref<Collider2D>(a);
+    k.b = Ref<Collider2D>(b);
+    k.serialA = a->serial_;
+    k.serialB = b->serial_;
+    k.orderA = a->registerOrder_;
+    k.orderB = b->registerOrder_;
+    k.began = ++contactCount_;
+    k.seenStep = k.foundStep = stepCount_;
+    k.live = true;
+    k.aKnows = k.bKnows = false;
+    contactIndex_.Insert(a->serial_, b->serial_, slot);
+    ++liveContacts_;
+    ++a->contactCount_;
+    ++b->contactCount_;
+    return slot;
 }
 
 PhysicsWorld::Contact PhysicsWorld::TakeContact(size_t i) {
-    Contact k = std::move(contacts_[i]);
+    Contact& slot = contacts_[i];
+    Contact k = slot;
     contactIndex_.Erase(k.serialA, k.serialB);
-    if (i + 1 != contacts_.size()) {
-        contacts_[i] = std::move(contacts_.back());
-        *contactIndex_.Find(contacts_[i].serialA, contacts_[i].serialB) = static_cast<uint32_t>(i);
-    }
-    contacts_.pop_back();
+    slot.a = Ref<Collider2D>();
+    slot.b = Ref<Collider2D>();
+    slot.live = false;
+    ++slot.gen;
+    freeContacts_.push_back(static_cast<uint32_t>(i));
+    --liveContacts_;
     if (Collider2D* a = k.a.Get()) --a->contactCount_;
     if (Collider2D* b = k.b.Get()) --b->contactCount_;
     return k;
@@ -303,6 +328,7 @@ void PhysicsWorld::RefreshProxies() {
             p.layer = c->GetGameObject()->Layer();
             p.go = c->GetGameObject();
             p.order = c->registerOrder_;
+            p.serial = c->serial_;
             p.shape = Prepare(c->WorldShape());
         }
         if (i > 0 && p.shape.min.x < proxies_[i - 1].shape.min.x) ++descents;
@@ -322,42 +348,105 @@ void PhysicsWorld::RefreshProxies() {
     for (size_t i = 0; i < proxies_.size(); ++i) proxies_[i].collider.RawUnchecked()->proxyIndex_ = i;
 }
 
-// Sweeps the left edges: each collider meets only those whose left edge lies within its own
-// span. The pairs come out in the order the all-pairs walk over the registry had (by the
-// first registered, then the second), which is the order handlers hear of them.
+// Colliders meet by groups of the same layer and trigger flag: only groups with a trigger
+// between them whose layers meet are swept, so a crowd on a layer that ignores itself costs its
+// size, not its square. Within two groups each collider meets only those whose left edge lies
+// within its own span. A pair in touch already is marked on its contact; the others are this
+// step's new ones.
 void PhysicsWorld::FindPairs() {
-    pairs_.clear();
-    size_t n = proxies_.size();
-    for (size_t i = 0; i < n; ++i) {
+    newPairs_.clear();
+    for (Group& g : groups_) g.members.clear();
+    for (size_t i = 0; i < proxies_.size(); ++i) {
         const Proxy& p = proxies_[i];
         if (!p.inPlay) continue;
-        for (size_t j = i + 1; j < n && proxies_[j].shape.min.x <= p.shape.max.x; ++j) {
-            const Proxy& q = proxies_[j];
-            if (!q.inPlay || !BoundsMeet(p.shape, q.shape)) continue;
-            if (!p.trigger && !q.trigger) continue;
-            if (p.go == q.go || GetIgnoreLayerCollision(p.layer, q.layer)) continue;
-            bool pFirst = p.order < q.order;
-            const Proxy& a = pFirst ? p : q;
-            const Proxy& b = pFirst ? q : p;
-            if (!Overlap(a.shape, b.shape)) continue;
-            uint32_t ia = static_cast<uint32_t>(pFirst ? i : j), ib = static_cast<uint32_t>(pFirst ? j : i);
-            pairs_.push_back({a.order, b.order, ia, ib});
+        Group* group = nullptr;
+        for (Group& g : groups_)
+            if (g.layer == p.layer && g.trigger == p.trigger) group = &g;
+        if (!group) {
+            group = &groups_.emplace_back();
+            group->layer = p.layer;
+            group->trigger = p.trigger;
+        }
+        group->members.push_back(static_cast<uint32_t>(i));  // in left-edge order
+    }
+    auto consider = [this](uint32_t i, uint32_t j) {
+        const Proxy& p = proxies_[i];
+        const Proxy& q = proxies_[j];
+        if (p.go == q.go || !BoundsMeet(p.shape, q.shape)) return;
+        bool pFirst = p.order < q.order;
+        const Proxy& a = pFirst ? p : q;
+        const Proxy& b = pFirst ? q : p;
+        if (!Overlap(a.shape, b.shape)) return;
+        uint32_t ia = pFirst ? i : j, ib = pFirst ? j : i;
+        // The one lookup of the pair this step: touching already, or new.
+        if (uint32_t* slot = contactIndex_.Find(a.serial, b.serial)) {
+            Contact& k = contacts_[*slot];
+            k.foundStep = stepCount_;
+            k.proxyA = ia;
+            k.proxyB = ib;
+        } else {
+            newPairs_.push_back({a.order, b.order, ia, ib, kNoContact, 0});
+        }
+    };
+    auto left = [this](uint32_t i) { return proxies_[i].shape.min.x; };
+    auto right = [this](uint32_t i) { return proxies_[i].shape.max.x; };
+    for (size_t g1 = 0; g1 < groups_.size(); ++g1) {
+        for (size_t g2 = g1; g2 < groups_.size(); ++g2) {
+            const Group& x = groups_[g1];
+            const Group& y = groups_[g2];
+            if (x.members.empty() || y.members.empty() || (!x.trigger && !y.trigger) || GetIgnoreLayerCollision(x.layer, y.layer))
+                continue;
+            const std::vector<uint32_t>& xs = x.members;
+            const std::vector<uint32_t>& ys = y.members;
+            if (g1 == g2) {
+                for (size_t i = 0; i < xs.size(); ++i)
+                    for (size_t j = i + 1; j < xs.size() && left(xs[j]) <= right(xs[i]); ++j) consider(xs[i], xs[j]);
+                continue;
+            }
+            // Each pair once: from the one whose left edge comes first (x's on a tie).
+            size_t from = 0;
+            for (uint32_t p : xs) {
+                while (from < ys.size() && left(ys[from]) < left(p)) ++from;
+                for (size_t j = from; j < ys.size() && left(ys[j]) <= right(p); ++j) consider(p, ys[j]);
+            }
+            from = 0;
+            for (uint32_t q : ys) {
+                while (from < xs.size() && left(xs[from]) <= left(q)) ++from;
+                for (size_t i = from; i < xs.size() && left(xs[i]) <= right(q); ++i) consider(xs[i], q);
+            }
         }
     }
-    std::sort(pairs_.begin(), pairs_.end(),
-              [](const Pair& x, const Pair& y) { return x.orderA != y.orderA ? x.orderA < y.orderA : x.orderB < y.orderB; });
+}
+
+// Handlers hear of the pairs in the order the all-pairs walk over the registry had (by the
+// first registered, then the second). Contacts keep their colliders' orders for life, so last
+// step's list, less the contacts that ended, is still in that order.
+void PhysicsWorld::OrderPairs() {
+    auto before = [](const Pair& x, const Pair& y) { return x.orderA != y.orderA ? x.orderA < y.orderA : x.orderB < y.orderB; };
+    if (newPairs_.size() > 1) std::sort(newPairs_.begin(), newPairs_.end(), before);
+    pairs_.clear();
+    size_t n = 0;
+    for (const Pair& last : lastPairs_) {
+        const Contact& k = contacts_[last.contact];
+        if (!k.live || k.gen != last.gen || k.foundStep != stepCount_) continue;
+        Pair pr{k.orderA, k.orderB, k.proxyA, k.proxyB, last.contact, k.gen};
+        for (; n < newPairs_.size() && before(newPairs_[n], pr); ++n) pairs_.push_back(newPairs_[n]);
+        pairs_.push_back(pr);
+    }
+    for (; n < newPairs_.size(); ++n) pairs_.push_back(newPairs_[n]);
 }
 
 void PhysicsWorld::Step() {
     ++stepCount_;
     RefreshProxies();
     FindPairs();
+    OrderPairs();
     // One side of a contact hears of it; the pair may have ended during an earlier handler.
     // `fresh`: both were found in play just before, with no handler run since.
-    auto notify = [&](Collider2D* self, Collider2D* other, bool fresh) {
-        Contact* k = FindContact(self, other);
-        if (!k || (!fresh && (!InPlay(self) || !InPlay(other)))) return;
-        bool& knows = k->a.RawUnchecked() == self ? k->aKnows : k->bKnows;
+    auto notify = [&](uint32_t slot, uint32_t gen, Collider2D* self, Collider2D* other, bool fresh) {
+        Contact& k = contacts_[slot];
+        if (!k.live || k.gen != gen || (!fresh && (!InPlay(self) || !InPlay(other)))) return;
+        bool& knows = k.a.RawUnchecked() == self ? k.aKnows : k.bKnows;
         bool entered = knows;
         knows = true;
         SendTrigger(entered ? kStay : kEnter, self, other, true);
@@ -366,7 +455,7 @@ void PhysicsWorld::Step() {
     // when its turn comes. A collider found out of play misses the rest of its pairs as first.
     uint64_t skipped = 0;
     for (size_t n = 0; n < pairs_.size(); ++n) {
-        Pair pr = pairs_[n];
+        Pair& pr = pairs_[n];
         if (pr.orderA == skipped) continue;
         Collider2D* a = proxies_[pr.a].collider.Get();
         if (!a || !InPlay(a)) {
@@ -375,23 +464,27 @@ void PhysicsWorld::Step() {
         }
         Collider2D* b = proxies_[pr.b].collider.Get();
         if (!b || !InPlay(b)) continue;
-        if (Contact* k = FindContact(a, b)) {
-            k->seenStep = stepCount_;
+        // A contact an earlier handler ended begins again.
+        if (pr.contact != kNoContact && contacts_[pr.contact].live && contacts_[pr.contact].gen == pr.gen) {
+            contacts_[pr.contact].seenStep = stepCount_;
         } else {
-            contactIndex_.Insert(a->serial_, b->serial_, static_cast<uint32_t>(contacts_.size()));
-            contacts_.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b), a->serial_, b->serial_, ++contactCount_, stepCount_, false, false});
-            ++a->contactCount_;
-            ++b->contactCount_;
+            pr.contact = AddContact(a, b);
+            pr.gen = contacts_[pr.contact].gen;
         }
-        notify(a, b, true);
-        notify(b, a, false);
+        notify(pr.contact, pr.gen, a, b, true);
+        notify(pr.contact, pr.gen, b, a, false);
+    }
+    // The contacts that go on, in handler order, for the next step.
+    lastPairs_.clear();
+    for (const Pair& pr : pairs_) {
+        if (pr.contact == kNoContact) continue;
+        const Contact& k = contacts_[pr.contact];
+        if (k.live && k.gen == pr.gen && k.seenStep == stepCount_) lastPairs_.push_back(pr);
     }
     // Pairs not seen this step have ended.
     Lease<Contact> ended(contactScratch_);
-    for (size_t k = 0; k < contacts_.size();) {
-        if (contacts_[k].seenStep != stepCount_) ended->push_back(TakeContact(k));
-        else ++k;
-    }
+    for (size_t k = 0; k < contacts_.size(); ++k)
+        if (contacts_[k].live && contacts_[k].seenStep != stepCount_) ended->push_back(TakeContact(k));
     SendExits(*ended);
 }
 

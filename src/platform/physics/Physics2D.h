@@ -49,7 +49,7 @@ public:
     void Unregister(Collider2D* c, bool sendExit);
     // The registered colliders, in no particular order.
     const std::vector<Collider2D*>& Colliders() const { return colliders_; }
-    size_t ContactCount() const { return contacts_.size(); }
+    size_t ContactCount() const { return liveContacts_; }
 
     void IgnoreLayerCollision(int a, int b, bool ignore);
     bool GetIgnoreLayerCollision(int a, int b) const;
@@ -65,11 +65,18 @@ public:
     void Step();
 
 private:
+    // Contacts keep their slot for life (a handler ending one moves no other), so a step can
+    // name them by slot; `gen` tells a slot's later contact from the one that ended.
     struct Contact {
         Ref<Collider2D> a, b;  // a registered before b
         uint64_t serialA = 0, serialB = 0;
+        uint64_t orderA = 0, orderB = 0;  // the registration orders, the handlers' order
         uint64_t began = 0;  // exits go out in the order the contacts began
         int64_t seenStep = 0;
+        int64_t foundStep = 0;  // the step whose sweep found the pair again, at these proxies:
+        uint32_t proxyA = 0, proxyB = 0;
+        uint32_t gen = 0;
+        bool live = false;
         bool aKnows = false, bKnows = false;  // each side heard its enter (so it is owed an exit)
     };
     // A registered collider as the trigger step sees it. Slots keep their place during a
@@ -81,13 +88,17 @@ private:
         bool trigger = false;
         int layer = 0;
         uint64_t order = 0;
+        uint64_t serial = 0;
         const GameObject* go = nullptr;
         PreparedShape2D shape;
     };
     struct Pair {
         uint64_t orderA, orderB;
         uint32_t a, b;  // proxies; a registered first
+        uint32_t contact = kNoContact;  // its contact's slot when the pair was in touch already
+        uint32_t gen = 0;
     };
+    static constexpr uint32_t kNoContact = ~0u;
     // Contact lookup by the pair's serials: open addressing, so that once it has grown to the
     // game's number of contacts, finding, adding and dropping allocate nothing.
     class ContactIndex {
@@ -121,8 +132,11 @@ private:
     void HandlePress();
     void RefreshProxies();
     void FindPairs();
-    Contact* FindContact(const Collider2D* a, const Collider2D* b);
-    // Drops contacts_[i] (the last one takes its place) and hands it back.
+    // Builds this step's pairs in handler order: last step's contacts that the sweep found again
+    // keep their order, and only the pairs new to this step are sorted and merged in.
+    void OrderPairs();
+    uint32_t AddContact(Collider2D* a, Collider2D* b);
+    // Ends the contact in slot i and hands it back; the slot is free for a later one.
     Contact TakeContact(size_t i);
     void SendExits(std::vector<Contact>& ended);
     static bool InPlay(const Collider2D* c);
@@ -134,10 +148,21 @@ private:
     int physicsHandler_ = 0;
     int pointerHandler_ = 0;
     std::vector<Collider2D*> colliders_;
-    std::vector<Contact> contacts_;
+    std::vector<Contact> contacts_;  // by slot, live or free
+    std::vector<uint32_t> freeContacts_;
+    size_t liveContacts_ = 0;
     ContactIndex contactIndex_;
     std::vector<Proxy> proxies_;  // in order of their left edge at the last step
-    std::vector<Pair> pairs_;
+    // The colliders in play by layer and trigger flag, each in left-edge order.
+    struct Group {
+        int layer = 0;
+        bool trigger = false;
+        std::vector<uint32_t> members;
+    };
+    std::vector<Group> groups_;
+    std::vector<Pair> pairs_;     // this step's, in handler order
+    std::vector<Pair> newPairs_;  // this step's pairs that were not in touch
+    std::vector<Pair> lastPairs_;  // the last step's contacts, in handler order
     uint64_t registerCount_ = 0;
     uint64_t contactCount_ = 0;
     Scratch<Contact> contactScratch_;

@@ -20,6 +20,7 @@ const std::string& Component::Name() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    GameObject::ComponentSwitched();
     if (!go_ || !go_->ActiveInHierarchy()) return;
     Engine& e = Engine::Current();
     if (enabled) e.ActivateComponent(this);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/Object.h"
 #include "platform/scene/Wait.h"
@@ -41,6 +42,21 @@ namespace kind {
 inline constexpr uint32_t kRectTransform = 1u << 0, kCanvas = 1u << 1, kCanvasGroup = 1u << 2, kGraphic = 1u << 3,
                           kText = 1u << 4, kImage = 1u << 5, kMask = 1u << 6, kLayoutGroup = 1u << 7,
                           kLayoutElement = 1u << 8, kContentSizeFitter = 1u << 9;
+// Set on components whose class overrides a trigger hook, so the trigger step passes objects
+// that have none of them without a call.
+inline constexpr uint32_t kTriggerHandler = 1u << 10;
+// For the walks that look for what a press would reach: selectables, colliders, and the classes
+// that implement the pointer down or click interfaces (each interface names its bit as a static
+// member; InterfaceKinds picks them up when the component is added).
+inline constexpr uint32_t kSelectable = 1u << 11, kCollider2D = 1u << 12, kPointerDownHandler = 1u << 13,
+                          kPointerClickHandler = 1u << 14;
+template <class T>
+constexpr uint32_t InterfaceKinds() {
+    uint32_t k = 0;
+    if constexpr (requires { T::kPointerDownKind; }) k |= T::kPointerDownKind;
+    if constexpr (requires { T::kPointerClickKind; }) k |= T::kPointerClickKind;
+    return k;
+}
 }  // namespace kind
 template <class T>
 inline constexpr uint32_t kComponentKind = 0;  // 0: looked up by dynamic_cast
@@ -54,6 +70,7 @@ template <> inline constexpr uint32_t kComponentKind<Mask> = kind::kMask;
 template <> inline constexpr uint32_t kComponentKind<LayoutGroup> = kind::kLayoutGroup;
 template <> inline constexpr uint32_t kComponentKind<LayoutElement> = kind::kLayoutElement;
 template <> inline constexpr uint32_t kComponentKind<ContentSizeFitter> = kind::kContentSizeFitter;
+template <> inline constexpr uint32_t kComponentKind<Collider2D> = kind::kCollider2D;
 
 class Component : public Object {
 public:
@@ -73,6 +90,16 @@ public:
 
     template <class T>
     T* GetComponent() const;
+
+    // Whether T (or a base between it and Component) overrides a trigger hook. An override that
+    // this class cannot name (private or protected in T) counts as one.
+    template <class T>
+    static constexpr bool HandlesTriggers() {
+        using Hook = void (Component::*)(Collider2D*);
+        return !(requires { requires std::is_same_v<decltype(&T::OnTriggerEnter2D), Hook>; } &&
+                 requires { requires std::is_same_v<decltype(&T::OnTriggerStay2D), Hook>; } &&
+                 requires { requires std::is_same_v<decltype(&T::OnTriggerExit2D), Hook>; });
+    }
 
     // Waits run on this host and end with it: when it is destroyed or its object deactivated.
     WaitHandle StartWait(Wait wait, std::function<void()> then);

@@ -18,6 +18,7 @@ GameObject::GameObject(std::string name, bool rect) : name_(std::move(name)) {
 }
 
 GameObject::~GameObject() {
+    ++uiEpoch_;  // caches of the UI may name its graphics
     // Children go first so that nothing below sees a half-destroyed parent.
     children_.clear();
     components_.clear();
@@ -77,6 +78,7 @@ void GameObject::RefreshActive(bool parentActive) {
 }
 
 void GameObject::MarkLayoutDirty() {
+    ++uiEpoch_;
     for (GameObject* g = this; g; g = g->parent_) g->layoutDirty_ = true;
 }
 

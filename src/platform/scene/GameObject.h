@@ -49,6 +49,8 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        if constexpr (Component::HandlesTriggers<T>()) raw->AddKind(kind::kTriggerHandler);
+        if constexpr (kind::InterfaceKinds<T>() != 0) raw->AddKind(kind::InterfaceKinds<T>());
         Attach(std::move(c));
         return raw;
     }
@@ -110,9 +112,15 @@ public:
     void TreeChanged();
     bool LayoutDirty() const { return layoutDirty_; }
     void ClearLayoutDirty() { layoutDirty_ = false; }
-    // Bumped when any object is created, moved in the tree, (de)activated or destroyed, or gains or
-    // loses a component; caches of the tree (the root canvas list) compare it.
+    // Bumped when any object is created, moved in the tree, (de)activated or destroyed, or gains,
+    // loses, enables or disables a component; caches of the tree (the root canvas list, the hover
+    // ray) compare it.
     static uint64_t HierarchyEpoch() { return hierarchyEpoch_; }
+    // Bumped with the hierarchy epoch and whenever a UI node is moved, sized, scaled or turned:
+    // what a pointer ray hits can have changed. (World objects moving a world-space canvas do not
+    // bump it.)
+    static uint64_t UiEpoch() { return uiEpoch_; }
+    static void UiChanged() { ++uiEpoch_; }
     // Or of the kind bits of this object's components (a destroyed one may linger in it).
     uint32_t ComponentKinds() const { return kinds_; }
 
@@ -137,7 +145,12 @@ private:
     void RefreshActive(bool parentActive);
     std::unique_ptr<GameObject> DetachFromOwner();
     void AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<GameObject> self, int index = -1);
+    static void ComponentSwitched() {
+        ++hierarchyEpoch_;
+        ++uiEpoch_;
+    }
     static inline uint64_t hierarchyEpoch_ = 0;
+    static inline uint64_t uiEpoch_ = 0;
 
     std::string name_;
     std::string tag_ = "Untagged";

@@ -27,6 +27,7 @@ Transform* Transform::Parent() const {
 }
 
 void Transform::SetLocalEulerY(float degrees) {
+    if ((Kinds() & kind::kRectTransform) && degrees != localEulerY_) GameObject::UiChanged();
     localEulerY_ = degrees;
     cosY_ = degrees == 0 ? 1.0f : std::cos(degrees * std::numbers::pi_v<float> / 180.0f);
 }
@@ -58,7 +59,10 @@ void Transform::SetPosition(Vec3 world) {
     SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
+void Transform::UiTouched() { GameObject::UiChanged(); }
+
 void Transform::Moved() {
+    GameObject::UiChanged();
     GameObject* p = GetGameObject()->parent_;
     if (p && (p->ComponentKinds() & kind::kLayoutGroup)) p->MarkLayoutDirty();
 }
@@ -70,7 +74,7 @@ float Transform::EulerZ() const {
 
 void Transform::SetEulerZ(float worldDegrees) {
     Transform* p = Parent();
-    localEulerZ_ = worldDegrees - (p ? p->EulerZ() : 0.0f);
+    SetLocalEulerZ(worldDegrees - (p ? p->EulerZ() : 0.0f));
 }
 
 Vec3 Transform::LossyScale() const {

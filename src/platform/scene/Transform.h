@@ -22,10 +22,16 @@ public:
         if (Kinds() & kind::kRectTransform) Moved();
     }
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        if ((Kinds() & kind::kRectTransform) && !(s == localScale_)) UiTouched();
+        localScale_ = s;
+    }
     // Degrees, counter-clockwise, not wrapped: additive rotations past 360 stay as given.
     float LocalEulerZ() const { return localEulerZ_; }
-    void SetLocalEulerZ(float degrees) { localEulerZ_ = degrees; }
+    void SetLocalEulerZ(float degrees) {
+        if ((Kinds() & kind::kRectTransform) && degrees != localEulerZ_) UiTouched();
+        localEulerZ_ = degrees;
+    }
     // Degrees about the vertical axis, local only: applied after the scale and before the z
     // turn. A flat object has no depth, so only the cosine shows; re-parenting keeps the local
     // value and LossyScale leaves it out.
@@ -64,6 +70,7 @@ protected:
 private:
     // A UI node moved: layout places the children of layout groups, so it reruns for those.
     void Moved();
+    void UiTouched();
 
     Vec3 localPosition_{};
     Vec3 localScale_ = Vec3::One();

@@ -66,10 +66,21 @@ EventSystem& EventSystem::Current() { return Engine::Current().Service<EventSyst
 template <class F>
 void EventSystem::Cast(Vec2 screen, F&& onHit) const {
     auto canvases = engine_.Service<UiSystem>().RootCanvases();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        items_.clear();
-        UiSystem::Collect(*it, items_);
-        for (auto k = items_.rbegin(); k != items_.rend(); ++k) {
+    // Each canvas's graphics are gathered once until the UI changes; the places are read live.
+    if (itemsEpoch_ != GameObject::UiEpoch() || items_.size() < canvases.size()) {
+        itemsEpoch_ = GameObject::UiEpoch();
+        if (items_.size() < canvases.size()) items_.resize(canvases.size());
+        for (CanvasItems& c : items_) c.canvas = nullptr;
+    }
+    for (size_t n = canvases.size(); n-- > 0;) {
+        CanvasItems& cached = items_[n];
+        if (cached.canvas != canvases[n]) {
+            cached.canvas = canvases[n];
+            cached.items.clear();
+            UiSystem::Collect(canvases[n], cached.items);
+        }
+        const std::vector<UiDrawItem>& items = cached.items;
+        for (auto k = items.rbegin(); k != items.rend(); ++k) {
             const UiDrawItem& d = *k;
             Graphic* g = d.graphic;
             if (!g->raycastTarget || !d.blocksRaycasts) continue;
@@ -106,11 +117,23 @@ void EventSystem::Process() {
     InputState& in = engine_.Service<InputState>();
     data_.delta = in.delta;
     data_.position = in.position;
-    GameObject* hit = in.pointerKnown ? Raycast(in.position) : nullptr;
-    over_ = hit;
+    // The hover ray only when the pointer moved, an event needs it, or the tree changed (an object
+    // made, moved in the tree, shown, hidden or destroyed, a component added, removed or switched).
+    // A node sliding under a still pointer is seen at its next move; presses always cast afresh.
+    const bool wheel = in.wheel.x != 0 || in.wheel.y != 0;
+    const bool fresh = hoverKnown_ && in.pointerKnown && hoverAt_ == in.position && hoverEpoch_ == GameObject::HierarchyEpoch() &&
+                       !in.pressedThisFrame && !in.releasedThisFrame && !wheel;
+    if (!fresh) {
+        GameObject* hit = in.pointerKnown ? Raycast(in.position) : nullptr;
+        over_ = hit;
+        hoverKnown_ = in.pointerKnown;
+        hoverAt_ = in.position;
+        hoverEpoch_ = GameObject::HierarchyEpoch();
+    }
+    GameObject* hit = over_.Get();
     data_.pointerCurrentRaycast = hit;
 
-    if (in.wheel.x != 0 || in.wheel.y != 0) {
+    if (wheel) {
         data_.scrollDelta = in.wheel;
         Send<IScrollHandler>(FindHandler<IScrollHandler>(hit), [&](IScrollHandler& h) { h.OnScroll(data_); });
         data_.scrollDelta = {};

@@ -4,6 +4,7 @@
 // the topmost graphic that takes rays: canvases by their order (overlays on top, then camera
 // depth, sorting layer and order), and within a canvas the later node in the tree. A
 // full-screen graphic therefore catches every press meant for what lies below it.
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -56,8 +57,18 @@ private:
     Engine& engine_;
     PointerEventData data_;
     Ref<GameObject> over_;
+    // The last hover ray (over_): where, and the UI epoch it saw.
+    bool hoverKnown_ = false;
+    Vec2 hoverAt_;
+    uint64_t hoverEpoch_ = 0;
     Ref<GameObject> selected_;
-    mutable std::vector<UiDrawItem> items_;  // reused by every cast
+    // The graphics of each root canvas, bottom first, as the UI epoch last seen had them.
+    struct CanvasItems {
+        Canvas* canvas = nullptr;  // null: not gathered yet
+        std::vector<UiDrawItem> items;
+    };
+    mutable std::vector<CanvasItems> items_;
+    mutable uint64_t itemsEpoch_ = ~uint64_t{0};
 };
 
 }  // namespace platform

@@ -25,6 +25,7 @@ struct PointerEventData {
 
 class IPointerDownHandler {
 public:
+    static constexpr uint32_t kPointerDownKind = kind::kPointerDownHandler;
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(PointerEventData& e) = 0;
 };
@@ -35,6 +36,7 @@ public:
 };
 class IPointerClickHandler {
 public:
+    static constexpr uint32_t kPointerClickKind = kind::kPointerClickHandler;
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& e) = 0;
 };

@@ -21,7 +21,10 @@ public:
     bool IsInteractable() const;
 
 protected:
-    Selectable() { SetWantsUpdate(false); }
+    Selectable() {
+        SetWantsUpdate(false);
+        AddKind(kind::kSelectable);
+    }
     void Awake() override;
 };
 

@@ -23,6 +23,7 @@ uint64_t UiSystem::Register(Canvas* c) {
 
 void UiSystem::Unregister(Canvas* c) {
     rootsKnown_ = false;
+    GameObject::UiChanged();
     std::erase_if(canvases_, [c](const Ref<Canvas>& r) { return !r || r.Get() == c; });
 }
 
@@ -45,6 +46,7 @@ std::span<Canvas* const> UiSystem::RootCanvases() const {
         if (!(k == sorted_[i].first)) sorted_[i].first = k, resort = true;
     }
     if (resort) {
+        GameObject::UiChanged();  // which canvas lies on top may have changed
         // Keys are unique (serials), so a plain sort is stable enough.
         std::sort(sorted_.begin(), sorted_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         roots_.clear();
