@@ -15,6 +15,8 @@ public:
 
     static inline MainMgr* instance = nullptr;
     static inline bool isInit = false;
+    // The start-up stopped short (a table it needs did not load): the game goes nowhere.
+    static inline bool startFailed = false;
 
     bool isOpenPrepareBattlePageAfterGoHome = false;
     bool isLaseGameWin = false;

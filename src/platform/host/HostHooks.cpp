@@ -10,6 +10,8 @@ struct State {
     std::function<void()> onQuit;
     bool ran = false;
     std::atomic<bool> quit{false};
+    std::atomic<int> exitCode{0};
+    std::atomic<bool> headless{false};
 };
 State& St() {
     static State s;
@@ -32,6 +34,16 @@ void HostHooks::RunOnQuit() {
 
 void HostHooks::RequestQuit() { St().quit = true; }
 bool HostHooks::QuitRequested() { return St().quit; }
-void HostHooks::ClearQuitRequest() { St().quit = false; }
+void HostHooks::RequestExit(int code) {
+    St().exitCode = code;
+    St().quit = true;
+}
+void HostHooks::SetHeadless(bool headless) { St().headless = headless; }
+bool HostHooks::IsHeadless() { return St().headless; }
+int HostHooks::RequestedExitCode() { return St().exitCode; }
+void HostHooks::ClearQuitRequest() {
+    St().quit = false;
+    St().exitCode = 0;
+}
 
 }  // namespace platform

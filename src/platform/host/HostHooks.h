@@ -13,6 +13,14 @@ public:
     // Asks the running host to stop after the current frame.
     static void RequestQuit();
     static bool QuitRequested();
+    // Asks the host to stop and to exit with `code` (the game cannot go on: 5 for its tables).
+    static void RequestExit(int code);
+    // The code asked for, or 0.
+    static int RequestedExitCode();
+    // Whether the host runs without a window (set by RunHost).
+    static void SetHeadless(bool headless);
+    static bool IsHeadless();
+    // Clears the request and its code.
     static void ClearQuitRequest();
 };
 

@@ -45,9 +45,10 @@ int RunHeadlessLoop(Engine& engine, const HostOptions& o, const std::atomic<bool
     }
     Fonts::Init();  // the same text metrics as in a window
     std::unique_ptr<RenderSystem> rs;
+    bool shotFailed = false;
     auto shoot = [&](const std::string& file) {
         if (!rs) rs = RenderSystem::CreateOffscreen();
-        if (rs) rs->SaveScreenshot(engine, file);
+        if (!rs || !rs->SaveScreenshot(engine, file)) shotFailed = true;
     };
     long long i = 0;
     const char* how = "frame limit";
@@ -66,7 +67,7 @@ int RunHeadlessLoop(Engine& engine, const HostOptions& o, const std::atomic<bool
     if (!o.screenshot.empty()) shoot(o.screenshot);
     HostHooks::RunOnQuit();
     Stopped(engine, i, how);
-    return ScriptFailed(script) ? kScriptFailedExit : 0;
+    return ScriptFailed(script) ? kScriptFailedExit : shotFailed ? kScreenshotFailedExit : 0;
 }
 
 namespace {
@@ -149,7 +150,10 @@ int RunWindowLoop(Engine& engine, const HostOptions& o, const std::atomic<bool>&
         long long frames = 0;
         const char* how = "frame limit";
         InputState& in = engine.Service<InputState>();
-        auto shoot = [&](const std::string& file) { rs->SaveScreenshot(engine, file); };
+        bool shotFailed = false;
+        auto shoot = [&](const std::string& file) {
+            if (!rs->SaveScreenshot(engine, file)) shotFailed = true;
+        };
         for (;;) {
             auto frameStart = clock::now();
             bool quit = false;
@@ -181,6 +185,7 @@ int RunWindowLoop(Engine& engine, const HostOptions& o, const std::atomic<bool>&
             std::this_thread::sleep_until(due);
         }
         if (!o.screenshot.empty()) shoot(o.screenshot);
+        if (shotFailed && code == 0) code = kScreenshotFailedExit;
         HostHooks::RunOnQuit();
         Log::Info("host: drew " + std::to_string(rs->FramesDrawn()) + " frames");
         Stopped(engine, frames, how);
