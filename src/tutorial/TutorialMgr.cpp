@@ -118,13 +118,6 @@ void TutorialMgr::TryStartTutorial(int chapterId, int stageId) {
                                  {std::to_string(stale->chapterId), std::to_string(stale->stageId)}));
         stale->EndTutorial();
     }
-    if (!running_) {
-        if (stageId > 1) FinishWonTutorial(chapterId, stageId - 1);
-        else if (chapterId > 1) {
-            auto previous = LevelConfigMgr::instance().GetChapterConfigById(chapterId - 1);
-            if (previous && previous->chapterId == chapterId - 1) FinishWonTutorial(chapterId - 1, previous->levelCount);
-        }
-    }
     // The pass record comes first: a passed stage says so even while another tutorial runs.
     if (TutorialSvr::instance().CheckHasTutorialPass(chapterId, stageId)) {
         DebugLogUtil::Log(Format("tutorial{0}_{1} has pass", {std::to_string(chapterId), std::to_string(stageId)}));
@@ -146,6 +139,15 @@ void TutorialMgr::TryStartTutorial(int chapterId, int stageId) {
         return;
     }
     tutorial->StartTutorial(chapterId, stageId);
+}
+
+void TutorialMgr::FinishTutorialWonBefore(int chapterId, int stageId) {
+    if (running_.Get()) return;  // the won tutorial goes on by itself (no kill came between)
+    if (stageId > 1) FinishWonTutorial(chapterId, stageId - 1);
+    else if (chapterId > 1) {
+        auto previous = LevelConfigMgr::instance().GetChapterConfigById(chapterId - 1);
+        if (previous && previous->chapterId == chapterId - 1) FinishWonTutorial(chapterId - 1, previous->levelCount);
+    }
 }
 
 void TutorialMgr::FinishWonTutorial(int chapterId, int stageId) {

@@ -82,9 +82,11 @@ public:
 
     // Asked at each home entry. A running tutorial whose battle was lost or left ends first
     // (without its pass); then the pass, the running flag and whether the stage has a tutorial.
-    // Before that, the tutorial of the stage just won (the one before chapterId-stageId) whose
-    // pass is missing (a kill after the win) resumes its part at home or has its pass recorded.
     void TryStartTutorial(int chapterId, int stageId);
+    // Asked at each home entry before that, with the current progress: the tutorial of the stage
+    // just won (the one before it) whose pass is missing, as a kill after the win leaves it,
+    // resumes its part at home or has its pass recorded.
+    void FinishTutorialWonBefore(int chapterId, int stageId);
     // The stage's template under the container; null when it is missing or there is no overlay.
     platform::GameObject* LoadTutorialPrefab(int chapterId, int stageId);
 

@@ -45,6 +45,8 @@ std::vector<TableFault> LevelConfigMgr::BattleFaults(const LevelConfig& level) {
     }
     auto& monsterMgr = MonsterConfigMgr::instance();
     for (int id : monsters) {
+        // A missing one is the stage's fault, named above.
+        if (!ConfigUtil::LoadRecord<MonsterConfig>(std::string(ConfigPathConfig::MONSTER_PATH) + std::to_string(id))) continue;
         for (auto& fault : monsterMgr.Faults(id)) faults.push_back(std::move(fault));
         if (auto m = monsterMgr.GetMonsterConfigById(id)) {
             skills.insert({m->normalAtkSkillId, m->ctrlSkillId});
@@ -52,8 +54,11 @@ std::vector<TableFault> LevelConfigMgr::BattleFaults(const LevelConfig& level) {
             for (int s : m->passiveSkillIdList) if (s != -1) skills.insert(s);
         }
     }
-    for (int id : skills)
+    for (int id : skills) {
+        // A missing one is its monster's fault, named above.
+        if (!ConfigUtil::LoadRecord<SkillConfig>(std::string(ConfigPathConfig::SKILL_CONFIG_PATH) + std::to_string(id))) continue;
         for (auto& fault : SkillConfigMgr::instance().Faults(id)) faults.push_back(std::move(fault));
+    }
     return faults;
 }
 

@@ -107,9 +107,9 @@ HostOptions HostOptions::Parse(const std::vector<std::string>& args) {
         } else if (a == "--clock") {
             if (auto* v = need(i, a)) {
                 o.clockMillis = WallClock::ParseIsoUtcMillis(*v);
+                if (!o.clockMillis) o.error = "--clock takes a UTC time in ISO 8601, such as 2027-01-05T08:30:00Z, not '" + *v + "'";
                 // Saved times are never before 1970, so neither is the clock that writes them.
-                if (!o.clockMillis || *o.clockMillis < 0)
-                    o.error = "--clock takes a UTC time in ISO 8601 from 1970 on, such as 2027-01-05T08:30:00Z, not '" + *v + "'";
+                else if (*o.clockMillis < 0) o.error = "--clock takes a UTC time from 1970 on, not '" + *v + "'";
             }
         } else if (a == "--fixed-step") {
             if (auto* v = need(i, a)) {
