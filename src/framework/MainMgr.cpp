@@ -42,6 +42,7 @@ void MainMgr::InitFromGameScene() {
 }
 
 void MainMgr::RealInit() {
+    startFailed = false;
     // 1. The screen never sleeps.
     platform::Screen::SetSleepTimeout(platform::Screen::NeverSleep);
     // 2. The SDK manager starts the analytics bridge.
