@@ -138,7 +138,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     char fallback[] = "/tmp/fuzz_save_record_XXXXXX";
     const char* dir = mkdtemp(pattern);
     if (!dir) dir = mkdtemp(fallback);
-    if (dir) platform::AppPaths::SetStorageRoot(dir);
+    if (dir) {
+        static std::string folder = dir;
+        platform::AppPaths::SetStorageRoot(folder);
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(folder, ec);
+        });
+    }
     return 0;
 }
 
