@@ -10,6 +10,9 @@ import json
 import math
 import os
 
+import cairo
+import gen_skeletons  # the monsters' parts: their boxes, joints and regions
+
 from art import style
 from art.style import OUTLINE, ellipse, fill_and_outline, polygon, rgb, rounded_rect, shade
 
@@ -464,240 +467,288 @@ def draw_slash(ctx, w, h):
 # --------------------------------------------------------------------------------------------
 
 
-def quadruped(ctx, w, h, body, belly, tusk=None, horns=None, crown=False, plates=False):
-    leg = shade(body, -0.3)
-    for x in (0.22, 0.34, 0.66, 0.78):
-        rounded_rect(ctx, w * x - 6, h * 0.62, 12, h * 0.38 - 2, 4)
-        fo(ctx, leg)
-    ellipse(ctx, w * 0.55, h * 0.52, w * 0.38, h * 0.3)
-    fo(ctx, body)
-    ellipse(ctx, w * 0.55, h * 0.66, w * 0.26, h * 0.1)
-    ctx.set_source_rgba(*rgb(belly))
-    ctx.fill()
-    if plates:
-        for x in (0.42, 0.58, 0.74):
-            rounded_rect(ctx, w * x - 10, h * 0.26, 20, h * 0.22, 5)
-            fo(ctx, shade(IRON, 0.2))
-    # head, facing left
-    ellipse(ctx, w * 0.2, h * 0.46, w * 0.15, h * 0.22)
-    fo(ctx, body)
-    ellipse(ctx, w * 0.07, h * 0.54, w * 0.06, h * 0.1)
-    fo(ctx, shade(body, 0.25))
-    eye(ctx, w * 0.05, h * 0.52, 1.8)
-    eye(ctx, w * 0.05, h * 0.58, 1.8)
-    eye(ctx, w * 0.17, h * 0.38, 2.6, "#c0392b" if crown else OUTLINE)
-    polygon(ctx, [(w * 0.24, h * 0.28), (w * 0.3, h * 0.14), (w * 0.32, h * 0.32)])
-    fo(ctx, shade(body, -0.15))
-    if tusk:
-        ctx.new_path()
-        ctx.move_to(w * 0.1, h * 0.64)
-        ctx.curve_to(w * 0.02, h * 0.64, w * 0.0, h * 0.52, w * 0.02, h * 0.44)
-        ctx.curve_to(w * 0.05, h * 0.56, w * 0.1, h * 0.58, w * 0.14, h * 0.6)
-        ctx.close_path()
-        fo(ctx, tusk)
-    if horns:
-        ctx.new_path()
-        ctx.move_to(w * 0.18, h * 0.3)
-        ctx.curve_to(w * 0.1, h * 0.2, w * 0.1, h * 0.08, w * 0.02, h * 0.04)
-        ctx.curve_to(w * 0.18, h * 0.06, w * 0.26, h * 0.18, w * 0.26, h * 0.3)
-        ctx.close_path()
-        fo(ctx, horns)
-    if crown:
-        polygon(ctx, [(w * 0.12, h * 0.26), (w * 0.12, h * 0.12), (w * 0.16, h * 0.2), (w * 0.2, h * 0.08),
-                      (w * 0.24, h * 0.2), (w * 0.28, h * 0.12), (w * 0.28, h * 0.26)])
-        fo(ctx, GOLD)
-    # tail
-    line(ctx, [(w * 0.92, h * 0.42), (w * 0.98, h * 0.32)], shade(body, -0.2), 3)
+# Each template is drawn in the parts its skeleton moves (scripts/gen_skeletons.py names the parts,
+# their boxes and joints); a part function draws one part in the figure's own pixels. The whole
+# figure, for the head icons, is its parts drawn in order.
 
 
-def humanoid(ctx, w, h, skin, cloth, head_r, hunch=0.0):
-    """Legs, a torso and a back arm; returns the head centre."""
+def quadruped(ctx, w, h, part, body, belly, tusk=None, horns=None, crown=False, plates=False, spikes=False):
+    leg_x = {"front_leg": 0.22, "front_leg2": 0.34, "hind_leg": 0.66, "hind_leg2": 0.78}
+    if part in leg_x:
+        rounded_rect(ctx, w * leg_x[part] - 6, h * 0.62, 12, h * 0.38 - 2, 4)
+        fo(ctx, shade(body, -0.3))
+    elif part == "tail":
+        line(ctx, [(w * 0.91, h * 0.42), (w * 0.94, h * 0.3)], shade(body, -0.2), 3)
+    elif part == "body":
+        if spikes:  # a ridge of bristles along the back
+            for x in (0.4, 0.5, 0.6, 0.7):
+                polygon(ctx, [(w * x, h * 0.26), (w * (x + 0.04), h * 0.1), (w * (x + 0.07), h * 0.27)])
+                fo(ctx, "#3e2418")
+        ellipse(ctx, w * 0.55, h * 0.52, w * 0.38, h * 0.3)
+        fo(ctx, body)
+        ellipse(ctx, w * 0.55, h * 0.66, w * 0.26, h * 0.1)
+        ctx.set_source_rgba(*rgb(belly))
+        ctx.fill()
+        if plates:
+            for x in (0.42, 0.58, 0.74):
+                rounded_rect(ctx, w * x - 10, h * 0.26, 20, h * 0.22, 5)
+                fo(ctx, shade(IRON, 0.2))
+    elif part == "head":  # facing left
+        ellipse(ctx, w * 0.2, h * 0.46, w * 0.15, h * 0.22)
+        fo(ctx, body)
+        ellipse(ctx, w * 0.07, h * 0.54, w * 0.06, h * 0.1)
+        fo(ctx, shade(body, 0.25))
+        eye(ctx, w * 0.05, h * 0.52, 1.8)
+        eye(ctx, w * 0.05, h * 0.58, 1.8)
+        eye(ctx, w * 0.17, h * 0.38, 2.6, "#c0392b" if crown else OUTLINE)
+        polygon(ctx, [(w * 0.24, h * 0.28), (w * 0.3, h * 0.14), (w * 0.32, h * 0.32)])
+        fo(ctx, shade(body, -0.15))
+        if tusk:
+            ctx.new_path()
+            ctx.move_to(w * 0.1, h * 0.64)
+            ctx.curve_to(w * 0.02, h * 0.64, w * 0.0, h * 0.52, w * 0.02, h * 0.44)
+            ctx.curve_to(w * 0.05, h * 0.56, w * 0.1, h * 0.58, w * 0.14, h * 0.6)
+            ctx.close_path()
+            fo(ctx, tusk)
+        if horns:
+            ctx.new_path()
+            ctx.move_to(w * 0.18, h * 0.3)
+            ctx.curve_to(w * 0.1, h * 0.2, w * 0.1, h * 0.08, w * 0.02, h * 0.04)
+            ctx.curve_to(w * 0.18, h * 0.06, w * 0.26, h * 0.18, w * 0.26, h * 0.3)
+            ctx.close_path()
+            fo(ctx, horns)
+        if crown:
+            polygon(ctx, [(w * 0.12, h * 0.26), (w * 0.12, h * 0.12), (w * 0.16, h * 0.2), (w * 0.2, h * 0.08),
+                          (w * 0.24, h * 0.2), (w * 0.28, h * 0.12), (w * 0.28, h * 0.26)])
+            fo(ctx, GOLD)
+
+
+def draw_boar(ctx, w, h, part):
+    quadruped(ctx, w, h, part, "#8a5a3a", "#b08060", tusk="#f3ead2")
+
+
+def draw_boar_king(ctx, w, h, part):
+    quadruped(ctx, w, h, part, "#5e3a28", "#8a6048", tusk="#fff6dc", crown=True, spikes=True)
+
+
+def draw_iron_bull(ctx, w, h, part):
+    quadruped(ctx, w, h, part, "#5a5f6a", "#7d838e", horns="#e8e0c8", plates=True)
+
+
+def draw_goblin(ctx, w, h, part):
+    skin, cloth = "#7cb342", "#8d6e4a"
     cx = w * 0.5
-    for dx in (-0.14, 0.06):
-        rounded_rect(ctx, cx + w * dx, h * 0.7, w * 0.14, h * 0.3 - 2, 4)
+    hx, hy = cx, h * 0.34 - 16
+    if part in ("back_leg", "front_leg"):
+        rounded_rect(ctx, cx + w * (-0.14 if part == "back_leg" else 0.06), h * 0.7, w * 0.14, h * 0.3 - 2, 4)
         fo(ctx, shade(cloth, -0.25))
-    rounded_rect(ctx, cx + w * 0.1, h * 0.36, w * 0.14, h * 0.3, 6)
-    fo(ctx, skin)
-    rounded_rect(ctx, cx - w * 0.24, h * 0.34, w * 0.48, h * 0.4, 10)
-    fo(ctx, cloth)
-    return cx - w * hunch, h * 0.34 - head_r * 0.8
+    elif part == "back_arm":
+        rounded_rect(ctx, cx + w * 0.1, h * 0.36, w * 0.14, h * 0.3, 6)
+        fo(ctx, skin)
+    elif part == "body":
+        rounded_rect(ctx, cx - w * 0.24, h * 0.34, w * 0.48, h * 0.4, 10)
+        fo(ctx, cloth)
+    elif part == "head":  # big ears and face
+        polygon(ctx, [(hx + 10, hy - 4), (hx + 32, hy - 16), (hx + 16, hy + 6)])
+        fo(ctx, skin)
+        circle(ctx, hx, hy, 20, skin)
+        polygon(ctx, [(hx - 14, hy + 2), (hx - 28, hy + 8), (hx - 14, hy + 10)])
+        fo(ctx, skin)
+        eye(ctx, hx - 8, hy - 2, 3, "#f4d03f")
+        eye(ctx, hx - 8, hy - 2, 1.4)
+    elif part == "arm":  # swinging a sling with a stone
+        line(ctx, [(hx - 4, h * 0.42), (w * 0.12, h * 0.5)], skin, 7)
+        line(ctx, [(w * 0.12, h * 0.5), (w * 0.06, h * 0.3)], "#c8b08a", 2)
+        circle(ctx, w * 0.07, h * 0.27, 6, "#9aa0a6")
 
 
-def draw_boar(ctx, w, h):
-    quadruped(ctx, w, h, "#8a5a3a", "#b08060", tusk="#f3ead2")
-
-
-def draw_boar_king(ctx, w, h):
-    quadruped(ctx, w, h, "#5e3a28", "#8a6048", tusk="#fff6dc", crown=True)
-    for x in (0.4, 0.5, 0.6, 0.7):
-        polygon(ctx, [(w * x, h * 0.26), (w * (x + 0.04), h * 0.1), (w * (x + 0.07), h * 0.27)])
-        fo(ctx, "#3e2418")
-
-
-def draw_iron_bull(ctx, w, h):
-    quadruped(ctx, w, h, "#5a5f6a", "#7d838e", horns="#e8e0c8", plates=True)
-
-
-def draw_goblin(ctx, w, h):
-    hx, hy = humanoid(ctx, w, h, "#7cb342", "#8d6e4a", 20)
-    # big ears and face
-    polygon(ctx, [(hx + 10, hy - 4), (hx + 32, hy - 16), (hx + 16, hy + 6)])
-    fo(ctx, "#7cb342")
-    circle(ctx, hx, hy, 20, "#7cb342")
-    polygon(ctx, [(hx - 14, hy + 2), (hx - 28, hy + 8), (hx - 14, hy + 10)])
-    fo(ctx, "#7cb342")
-    eye(ctx, hx - 8, hy - 2, 3, "#f4d03f")
-    eye(ctx, hx - 8, hy - 2, 1.4)
-    # front arm swinging a sling with a stone
-    line(ctx, [(hx - 4, h * 0.42), (w * 0.12, h * 0.5)], "#7cb342", 7)
-    line(ctx, [(w * 0.12, h * 0.5), (w * 0.06, h * 0.3)], "#c8b08a", 2)
-    circle(ctx, w * 0.07, h * 0.27, 6, "#9aa0a6")
-
-
-def skeleton_figure(ctx, w, h, weapon):
+def skeleton_figure(ctx, w, h, part, weapon):
     bone = "#ece6d6"
     cx = w * 0.5
-    for dx in (-0.12, 0.08):
+    if part in ("back_leg", "front_leg"):
+        dx = -0.12 if part == "back_leg" else 0.08
         line(ctx, [(cx + w * dx, h * 0.62), (cx + w * dx, h - 6)], bone, 5)
         rounded_rect(ctx, cx + w * dx - 6, h - 8, 14, 6, 3)
         fo(ctx, bone)
-    rounded_rect(ctx, cx - w * 0.18, h * 0.58, w * 0.36, h * 0.07, 3)
-    fo(ctx, bone)
-    line(ctx, [(cx, h * 0.34), (cx, h * 0.6)], bone, 5)
-    for i in range(4):
-        y = h * (0.37 + i * 0.05)
-        line(ctx, [(cx - w * 0.2, y), (cx + w * 0.2, y)], bone, 3)
-    line(ctx, [(cx + w * 0.2, h * 0.34), (cx + w * 0.26, h * 0.56)], bone, 4)
-    r = w * 0.2
-    hx, hy = cx - w * 0.04, h * 0.34 - r
-    circle(ctx, hx, hy, r, bone)
-    rounded_rect(ctx, hx - r * 0.6, hy + r * 0.5, r * 1.1, r * 0.6, 3)
-    fo(ctx, bone)
-    eye(ctx, hx - r * 0.45, hy, r * 0.3, "#2b1f2f")
-    eye(ctx, hx + r * 0.2, hy, r * 0.3, "#2b1f2f")
-    eye(ctx, hx - r * 0.45, hy, r * 0.1, "#e74c3c")
-    # front arm with its weapon
-    line(ctx, [(cx - w * 0.16, h * 0.36), (w * 0.18, h * 0.52)], bone, 4)
-    if weapon == "sword":
-        polygon(ctx, [(w * 0.14, h * 0.54), (w * 0.2, h * 0.54), (w * 0.2, h * 0.12), (w * 0.17, h * 0.06), (w * 0.14, h * 0.12)])
-        fo(ctx, IRON)
-        rounded_rect(ctx, w * 0.06, h * 0.5, w * 0.22, 5, 2)
-        fo(ctx, "#6e4a2a")
-    else:
-        polygon(ctx, [(w * 0.14, h * 0.56), (w * 0.22, h * 0.56), (w * 0.18, h * 0.36)])
-        fo(ctx, IRON)
+    elif part == "back_arm":
+        if weapon == "sword":  # a round shield on the back arm
+            circle(ctx, w * 0.78, h * 0.48, w * 0.2, "#6e4a2a")
+        line(ctx, [(cx + w * 0.2, h * 0.34), (cx + w * 0.26, h * 0.56)], bone, 4)
+    elif part == "body":
+        rounded_rect(ctx, cx - w * 0.18, h * 0.58, w * 0.36, h * 0.07, 3)
+        fo(ctx, bone)
+        line(ctx, [(cx, h * 0.34), (cx, h * 0.6)], bone, 5)
+        for i in range(4):
+            y = h * (0.37 + i * 0.05)
+            line(ctx, [(cx - w * 0.2, y), (cx + w * 0.2, y)], bone, 3)
+    elif part == "head":
+        r = w * 0.2
+        hx, hy = cx - w * 0.04, h * 0.34 - r
+        circle(ctx, hx, hy, r, bone)
+        rounded_rect(ctx, hx - r * 0.6, hy + r * 0.5, r * 1.1, r * 0.6, 3)
+        fo(ctx, bone)
+        eye(ctx, hx - r * 0.45, hy, r * 0.3, "#2b1f2f")
+        eye(ctx, hx + r * 0.2, hy, r * 0.3, "#2b1f2f")
+        eye(ctx, hx - r * 0.45, hy, r * 0.1, "#e74c3c")
+    elif part == "arm":  # the front arm with its weapon
+        line(ctx, [(cx - w * 0.16, h * 0.36), (w * 0.18, h * 0.52)], bone, 4)
+        if weapon == "sword":
+            polygon(ctx, [(w * 0.14, h * 0.54), (w * 0.2, h * 0.54), (w * 0.2, h * 0.12), (w * 0.17, h * 0.06), (w * 0.14, h * 0.12)])
+            fo(ctx, IRON)
+            rounded_rect(ctx, w * 0.06, h * 0.5, w * 0.22, 5, 2)
+            fo(ctx, "#6e4a2a")
+        else:
+            polygon(ctx, [(w * 0.14, h * 0.56), (w * 0.22, h * 0.56), (w * 0.18, h * 0.36)])
+            fo(ctx, IRON)
 
 
-def draw_skeleton(ctx, w, h):
-    # a round shield on the back arm
-    circle(ctx, w * 0.78, h * 0.48, w * 0.2, "#6e4a2a")
-    skeleton_figure(ctx, w, h, "sword")
+def draw_skeleton(ctx, w, h, part):
+    skeleton_figure(ctx, w, h, part, "sword")
 
 
-def draw_skeleton_minion(ctx, w, h):
-    skeleton_figure(ctx, w, h, "dagger")
+def draw_skeleton_minion(ctx, w, h, part):
+    skeleton_figure(ctx, w, h, part, "dagger")
 
 
-def draw_werewolf(ctx, w, h):
+def draw_werewolf(ctx, w, h, part):
     fur = "#6b6f7a"
-    for dx in (-0.16, 0.06):
+    if part in ("back_leg", "front_leg"):
+        dx = -0.16 if part == "back_leg" else 0.06
         polygon(ctx, [(w * (0.5 + dx), h * 0.62), (w * (0.62 + dx), h * 0.62), (w * (0.6 + dx), h * 0.84),
                       (w * (0.66 + dx), h - 2), (w * (0.42 + dx), h - 2), (w * (0.5 + dx), h * 0.84)])
         fo(ctx, shade(fur, -0.2))
-    line(ctx, [(w * 0.82, h * 0.6), (w * 0.96, h * 0.5)], fur, 8)
-    ellipse(ctx, w * 0.56, h * 0.46, w * 0.3, h * 0.22)
-    fo(ctx, fur)
-    ellipse(ctx, w * 0.5, h * 0.5, w * 0.16, h * 0.12)
-    ctx.set_source_rgba(*rgb("#a8acb6"))
-    ctx.fill()
-    # head with a long snout, ears up
-    hx, hy = w * 0.36, h * 0.2
-    polygon(ctx, [(hx + 6, hy - 12), (hx + 12, hy - 32), (hx + 20, hy - 8)])
-    fo(ctx, fur)
-    circle(ctx, hx + 6, hy, 16, fur)
-    polygon(ctx, [(hx - 4, hy - 6), (hx - 30, hy + 4), (hx - 28, hy + 12), (hx - 2, hy + 14)])
-    fo(ctx, fur)
-    eye(ctx, hx - 30, hy + 5, 2.4)
-    eye(ctx, hx, hy - 3, 2.6, "#f4d03f")
-    polygon(ctx, [(hx - 22, hy + 12), (hx - 20, hy + 17), (hx - 17, hy + 12)])
-    fo(ctx, "#ffffff", 1)
-    # clawed arm reaching forward
-    line(ctx, [(w * 0.42, h * 0.4), (w * 0.14, h * 0.5)], fur, 9)
-    for i in range(3):
-        line(ctx, [(w * 0.12, h * (0.48 + i * 0.025)), (w * 0.03, h * (0.49 + i * 0.03))], "#f3ead2", 2)
+    elif part == "tail":
+        line(ctx, [(w * 0.82, h * 0.6), (w * 0.96, h * 0.5)], fur, 8)
+    elif part == "body":
+        ellipse(ctx, w * 0.56, h * 0.46, w * 0.3, h * 0.22)
+        fo(ctx, fur)
+        ellipse(ctx, w * 0.5, h * 0.5, w * 0.16, h * 0.12)
+        ctx.set_source_rgba(*rgb("#a8acb6"))
+        ctx.fill()
+    elif part == "head":  # a long snout, ears up
+        hx, hy = w * 0.36, h * 0.2
+        polygon(ctx, [(hx + 6, hy - 12), (hx + 12, hy - 32), (hx + 20, hy - 8)])
+        fo(ctx, fur)
+        circle(ctx, hx + 6, hy, 16, fur)
+        polygon(ctx, [(hx - 4, hy - 6), (hx - 30, hy + 4), (hx - 28, hy + 12), (hx - 2, hy + 14)])
+        fo(ctx, fur)
+        eye(ctx, hx - 30, hy + 5, 2.4)
+        eye(ctx, hx, hy - 3, 2.6, "#f4d03f")
+        polygon(ctx, [(hx - 22, hy + 12), (hx - 20, hy + 17), (hx - 17, hy + 12)])
+        fo(ctx, "#ffffff", 1)
+    elif part == "arm":  # clawed, reaching forward
+        line(ctx, [(w * 0.42, h * 0.4), (w * 0.14, h * 0.5)], fur, 9)
+        for i in range(3):
+            line(ctx, [(w * 0.12, h * (0.48 + i * 0.025)), (w * 0.03, h * (0.49 + i * 0.03))], "#f3ead2", 2)
 
 
-def robed(ctx, w, h, robe, trim, face):
-    polygon(ctx, [(w * 0.34, h * 0.28), (w * 0.66, h * 0.28), (w * 0.86, h - 2), (w * 0.14, h - 2)])
-    fo(ctx, robe)
-    polygon(ctx, [(w * 0.14, h - 2), (w * 0.86, h - 2), (w * 0.84, h - 12), (w * 0.16, h - 12)])
-    fo(ctx, trim)
-    # hood and face
-    ctx.new_path()
-    ctx.move_to(w * 0.5, h * 0.04)
-    ctx.curve_to(w * 0.82, h * 0.1, w * 0.78, h * 0.32, w * 0.72, h * 0.34)
-    ctx.line_to(w * 0.26, h * 0.34)
-    ctx.curve_to(w * 0.2, h * 0.2, w * 0.3, h * 0.08, w * 0.5, h * 0.04)
-    ctx.close_path()
-    fo(ctx, shade(robe, -0.15))
-    ellipse(ctx, w * 0.42, h * 0.22, w * 0.15, h * 0.08)
-    fo(ctx, face)
+def robed(ctx, w, h, part, robe, trim, face):
+    if part == "body":
+        polygon(ctx, [(w * 0.34, h * 0.28), (w * 0.66, h * 0.28), (w * 0.86, h - 2), (w * 0.14, h - 2)])
+        fo(ctx, robe)
+        polygon(ctx, [(w * 0.14, h - 2), (w * 0.86, h - 2), (w * 0.84, h - 12), (w * 0.16, h - 12)])
+        fo(ctx, trim)
+    elif part == "head":  # hood and face
+        ctx.new_path()
+        ctx.move_to(w * 0.5, h * 0.04)
+        ctx.curve_to(w * 0.82, h * 0.1, w * 0.78, h * 0.32, w * 0.72, h * 0.34)
+        ctx.line_to(w * 0.26, h * 0.34)
+        ctx.curve_to(w * 0.2, h * 0.2, w * 0.3, h * 0.08, w * 0.5, h * 0.04)
+        ctx.close_path()
+        fo(ctx, shade(robe, -0.15))
+        ellipse(ctx, w * 0.42, h * 0.22, w * 0.15, h * 0.08)
+        fo(ctx, face)
 
 
-def draw_shadow_mage(ctx, w, h):
-    robed(ctx, w, h, "#4a2f6b", "#9b59b6", "#1c1228")
-    eye(ctx, w * 0.36, h * 0.21, 2.4, "#c77dff")
-    eye(ctx, w * 0.46, h * 0.21, 2.4, "#c77dff")
-    line(ctx, [(w * 0.44, h * 0.42), (w * 0.2, h * 0.5)], "#3a2454", 8)
-    circle(ctx, w * 0.14, h * 0.47, w * 0.1, "#c77dff")
-    circle(ctx, w * 0.12, h * 0.45, w * 0.03, "#f3e5ff", 0.1)
+def draw_shadow_mage(ctx, w, h, part):
+    robed(ctx, w, h, part, "#4a2f6b", "#9b59b6", "#1c1228")
+    if part == "head":
+        eye(ctx, w * 0.36, h * 0.21, 2.4, "#c77dff")
+        eye(ctx, w * 0.46, h * 0.21, 2.4, "#c77dff")
+    elif part == "arm":  # an orb of shadow in the hand
+        line(ctx, [(w * 0.44, h * 0.42), (w * 0.2, h * 0.5)], "#3a2454", 8)
+        circle(ctx, w * 0.14, h * 0.47, w * 0.1, "#c77dff")
+        circle(ctx, w * 0.12, h * 0.45, w * 0.03, "#f3e5ff", 0.1)
 
 
-def draw_necromancer(ctx, w, h):
-    # a bone staff with a skull, held forward
-    line(ctx, [(w * 0.14, h * 0.16), (w * 0.14, h - 4)], "#d8d0b8", 5)
-    robed(ctx, w, h, "#25302a", "#9be07a", "#d8d8c8")
-    eye(ctx, w * 0.36, h * 0.22, 2.4, "#6bff6b")
-    eye(ctx, w * 0.47, h * 0.22, 2.4, "#6bff6b")
-    circle(ctx, w * 0.14, h * 0.12, w * 0.11, "#ece6d6")
-    eye(ctx, w * 0.1, h * 0.12, 2.2, "#2ecc71")
-    eye(ctx, w * 0.17, h * 0.12, 2.2, "#2ecc71")
-    line(ctx, [(w * 0.44, h * 0.42), (w * 0.16, h * 0.44)], "#25302a", 8)
-    polygon(ctx, [(w * 0.3, h * 0.3), (w * 0.7, h * 0.3), (w * 0.8, h * 0.36), (w * 0.2, h * 0.36)])
-    fo(ctx, "#9be07a")
+def draw_necromancer(ctx, w, h, part):
+    robed(ctx, w, h, part, "#25302a", "#9be07a", "#d8d8c8")
+    if part == "staff":  # of bone with a skull, held forward
+        line(ctx, [(w * 0.14, h * 0.16), (w * 0.14, h - 4)], "#d8d0b8", 5)
+        circle(ctx, w * 0.14, h * 0.12, w * 0.11, "#ece6d6")
+        eye(ctx, w * 0.1, h * 0.12, 2.2, "#2ecc71")
+        eye(ctx, w * 0.17, h * 0.12, 2.2, "#2ecc71")
+    elif part == "head":
+        eye(ctx, w * 0.36, h * 0.22, 2.4, "#6bff6b")
+        eye(ctx, w * 0.47, h * 0.22, 2.4, "#6bff6b")
+    elif part == "arm":
+        line(ctx, [(w * 0.44, h * 0.42), (w * 0.16, h * 0.44)], "#25302a", 8)
+    elif part == "collar":
+        polygon(ctx, [(w * 0.3, h * 0.3), (w * 0.7, h * 0.3), (w * 0.8, h * 0.36), (w * 0.2, h * 0.36)])
+        fo(ctx, "#9be07a")
 
 
-def draw_bear_king(ctx, w, h):
+def draw_bear_king(ctx, w, h, part):
     fur = "#6b4226"
-    for x in (0.3, 0.58):
-        rounded_rect(ctx, w * x, h * 0.7, w * 0.16, h * 0.3 - 2, 8)
-        fo(ctx, shade(fur, -0.25))
-    line(ctx, [(w * 0.72, h * 0.36), (w * 0.8, h * 0.6)], shade(fur, -0.15), 18)
-    ellipse(ctx, w * 0.52, h * 0.52, w * 0.32, h * 0.28)
-    fo(ctx, fur)
-    ellipse(ctx, w * 0.48, h * 0.56, w * 0.18, h * 0.18)
-    ctx.set_source_rgba(*rgb("#a8744a"))
-    ctx.fill()
     hx, hy = w * 0.38, h * 0.2
-    circle(ctx, hx + 20, hy - 18, 10, fur)
-    circle(ctx, hx, hy, 28, fur)
-    ellipse(ctx, hx - 22, hy + 8, 16, 12)
-    fo(ctx, "#a8744a")
-    eye(ctx, hx - 34, hy + 4, 3)
-    eye(ctx, hx - 8, hy - 6, 3, "#c0392b")
-    polygon(ctx, [(hx - 12, hy - 22), (hx - 12, hy - 40), (hx - 4, hy - 30), (hx + 4, hy - 44),
-                  (hx + 12, hy - 30), (hx + 20, hy - 40), (hx + 20, hy - 22)])
-    fo(ctx, GOLD)
-    line(ctx, [(w * 0.36, h * 0.4), (w * 0.12, h * 0.5)], fur, 18)
-    for i in range(3):
-        line(ctx, [(w * 0.08, h * (0.47 + i * 0.025)), (w * 0.02, h * (0.48 + i * 0.03))], "#f3ead2", 3)
+    if part in ("back_leg", "front_leg"):
+        rounded_rect(ctx, w * (0.3 if part == "back_leg" else 0.58), h * 0.7, w * 0.16, h * 0.3 - 2, 8)
+        fo(ctx, shade(fur, -0.25))
+    elif part == "back_arm":
+        line(ctx, [(w * 0.72, h * 0.36), (w * 0.8, h * 0.6)], shade(fur, -0.15), 18)
+    elif part == "body":
+        ellipse(ctx, w * 0.52, h * 0.52, w * 0.32, h * 0.28)
+        fo(ctx, fur)
+        ellipse(ctx, w * 0.48, h * 0.56, w * 0.18, h * 0.18)
+        ctx.set_source_rgba(*rgb("#a8744a"))
+        ctx.fill()
+    elif part == "head":  # crowned
+        circle(ctx, hx + 20, hy - 18, 10, fur)
+        circle(ctx, hx, hy, 28, fur)
+        ellipse(ctx, hx - 22, hy + 8, 16, 12)
+        fo(ctx, "#a8744a")
+        eye(ctx, hx - 34, hy + 4, 3)
+        eye(ctx, hx - 8, hy - 6, 3, "#c0392b")
+        polygon(ctx, [(hx - 12, hy - 22), (hx - 12, hy - 40), (hx - 4, hy - 30), (hx + 4, hy - 44),
+                      (hx + 12, hy - 30), (hx + 20, hy - 40), (hx + 20, hy - 22)])
+        fo(ctx, GOLD)
+    elif part == "arm":  # a clawed paw swung forward
+        line(ctx, [(w * 0.36, h * 0.4), (w * 0.12, h * 0.5)], fur, 18)
+        for i in range(3):
+            line(ctx, [(w * 0.08, h * (0.47 + i * 0.025)), (w * 0.02, h * (0.48 + i * 0.03))], "#f3ead2", 3)
 
 
-MONSTERS = {
+PART_DRAWERS = {
     "Boar": draw_boar, "GoblinSlinger": draw_goblin, "Skeleton": draw_skeleton, "Werewolf": draw_werewolf,
     "ShadowMage": draw_shadow_mage, "IronBull": draw_iron_bull, "BoarKing": draw_boar_king,
     "BearKing": draw_bear_king, "Necromancer": draw_necromancer, "SkeletonMinion": draw_skeleton_minion,
 }
+
+
+def draw_monster(ctx, model, w, h):
+    """The whole figure: its parts in drawing order."""
+    for p in gen_skeletons.monster_parts(model):
+        PART_DRAWERS[model](ctx, w, h, p["slot"])
+
+
+def part_drawer(model, slot):
+    """Draws one part into its region: the region's top left is the part's box corner. The part must
+    lie inside its box (checked on a recording surface first)."""
+    w, h, _ = gen_skeletons.MONSTER_LOOK[model]
+    p = next(p for p in gen_skeletons.monster_parts(model) if p["slot"] == slot)
+    x0, y0, x1, y1 = p["box"]
+    rec = cairo.RecordingSurface(cairo.CONTENT_COLOR_ALPHA, None)
+    PART_DRAWERS[model](cairo.Context(rec), w, h, slot)
+    ix, iy, iw, ih = rec.ink_extents()
+    # ink extents come whole pixels out: a pixel of slack
+    assert iw > 0 and ix >= x0 - 1 and iy >= y0 - 1 and ix + iw <= x1 + 1 and iy + ih <= y1 + 1, \
+        "%s %s draws at %s, outside its box %s" % (model, slot, (ix, iy, ix + iw, iy + ih), p["box"])
+
+    def draw(ctx, rw, rh):
+        ctx.translate(-x0, -y0)
+        PART_DRAWERS[model](ctx, w, h, slot)
+    return draw
+
 
 # The face of each model for its head icon: a square (x, y, side) of its region, as shares of w and h.
 FACE = {
@@ -787,7 +838,9 @@ def build(assets):
     write_atlas(assets, "hero", load(os.path.join(assets, "Atlas", "hero.atlas.json")), hero_region)
 
     monster_atlas = load(os.path.join(assets, "Atlas", "monster.atlas.json"))
-    write_atlas(assets, "monster", monster_atlas, lambda c, r, w, h: MONSTERS[r](c, w, h))
+    drawers = dict((gen_skeletons.part_region(m, p["slot"]), part_drawer(m, p["slot"]))
+                   for m in PART_DRAWERS for p in gen_skeletons.monster_parts(m))
+    write_atlas(assets, "monster", monster_atlas, lambda c, r, w, h: drawers[r](c, w, h))
 
     # Head icons: the face cut out of the figure, on a round backdrop.
     heads = {}
@@ -797,7 +850,7 @@ def build(assets):
     manifest = load(os.path.join(assets, "Texture", "monster_head_icon", "placeholders.json"))
     for name, entry in manifest.items():
         model = heads[name]
-        _, _, rw, rh = monster_atlas["regions"][model]
+        rw, rh, _ = gen_skeletons.MONSTER_LOOK[model]
 
         def face(c, w, h, model=model, rw=rw, rh=rh):
             circle(c, w / 2, h / 2, w / 2 - 3, "#d9cbb0", 3)
@@ -809,6 +862,6 @@ def build(assets):
             c.clip()
             c.scale(k, k)
             c.translate(-fx * rw, -fy * rh)
-            MONSTERS[model](c, rw, rh)
+            draw_monster(c, model, rw, rh)
             c.restore()
         icon(assets, "monster_head_icon", name, entry["size"], face)

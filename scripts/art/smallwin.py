@@ -1,5 +1,6 @@
 """Pieces of the small home windows (assets/Texture/smallwin/): the present's lit and unlit
-stars, its wish options with their tick boxes, and the inset box of a text field.
+stars, its wish options with their tick boxes, the inset box of a text field, and the revive
+window's countdown ring with its track.
 """
 import os
 
@@ -91,6 +92,30 @@ def input_box(w, h):
     return s
 
 
+def ring(d, width, lit):
+    """A round band with a hollow middle: lit, a gold band with a bright inner edge (filled radially
+    as the countdown runs); unlit, the pale brown track it runs over."""
+    s, ctx = style.surface(d, d)
+    c = d / 2
+    outer, inner = c - 3, c - 3 - width
+    ctx.arc(c, c, outer, 0, 2 * 3.141592653589793)
+    ctx.new_sub_path()
+    ctx.arc_negative(c, c, inner, 0, -2 * 3.141592653589793)
+    if lit:
+        grad = cairo.RadialGradient(c, c, inner, c, c, outer)
+        grad.add_color_stop_rgba(0, *rgb(shade(GOLD, 0.4)))
+        grad.add_color_stop_rgba(0.5, *rgb(GOLD))
+        grad.add_color_stop_rgba(1, *rgb(shade(PICKED, -0.1)))
+        ctx.set_source(grad)
+    else:
+        ctx.set_source_rgba(*rgb("#d9c9a8"))
+    ctx.fill_preserve()
+    ctx.set_line_width(2.5)
+    ctx.set_source_rgba(*rgb(shade(INK, 0.1) if lit else "#bfa97f", 0.9))
+    ctx.stroke()
+    return s
+
+
 def build(assets):
     folder = os.path.join(assets, "Texture", "smallwin")
     style.save(star_lit(96), os.path.join(folder, "star_on.png"))
@@ -100,3 +125,5 @@ def build(assets):
     style.save(option(120, 70, True), os.path.join(folder, "option_on.png"))
     style.save(option(120, 70, False), os.path.join(folder, "option_off.png"))
     style.save(input_box(80, 80), os.path.join(folder, "input_bg.png"))
+    style.save(ring(240, 28, True), os.path.join(folder, "revive_ring.png"))
+    style.save(ring(240, 28, False), os.path.join(folder, "revive_ring_track.png"))

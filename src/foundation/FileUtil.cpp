@@ -26,8 +26,9 @@ std::optional<std::string> FileUtil::ReadFile(const std::string& path) {
     return text;
 }
 
-bool FileUtil::CreateDir(const std::string& fullPath) {
-    std::string dir = FileSystem::DirName(fullPath);
+bool FileUtil::CreateDir(const std::string& fullPath) { return EnsureDir(FileSystem::DirName(fullPath)); }
+
+bool FileUtil::EnsureDir(const std::string& dir) {
     if (dir.empty() || FileSystem::DirExists(dir)) return true;
     DebugLogUtil::Log("createDirectory:" + platform::LogSafe(dir));
     std::string error;
@@ -40,16 +41,20 @@ bool FileUtil::CreateDir(const std::string& fullPath) {
 
 bool FileUtil::WriteFile(const std::string& path, const std::string& fileContent) {
     if (!CreateDir(path)) return false;
-    std::string bytes;
-    bytes.reserve(kBom.size() + fileContent.size());
-    bytes.append(kBom);
-    bytes.append(fileContent);
     std::string error;
-    if (!FileSystem::WriteAtomic(path, bytes, &error)) {
+    if (!FileSystem::WriteAtomic(path, FileBytes(fileContent), &error)) {
         DebugLogUtil::LogWarning("exception=" + platform::LogSafe(error));
         return false;
     }
     return true;
+}
+
+std::string FileUtil::FileBytes(const std::string& fileContent) {
+    std::string bytes;
+    bytes.reserve(kBom.size() + fileContent.size());
+    bytes.append(kBom);
+    bytes.append(fileContent);
+    return bytes;
 }
 
 void FileUtil::DeleteFile(const std::string& path) {

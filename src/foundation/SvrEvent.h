@@ -28,6 +28,8 @@ struct SvrEvent {
     static inline RedPointPosEvent RedPointShowEvent;
     static inline RedPointPosEvent RedPointClearEvent;
     static inline StringEvent UserSignInSuccess;
+    // A save did not reach the disk after the last one that did.
+    static inline Event<> SaveFailed;
 };
 
 }  // namespace game

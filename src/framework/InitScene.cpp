@@ -75,8 +75,16 @@ void BuildApplicationObject() {
     canvas->GetRectTransform()->SetSizeDelta(
         {LoadingEffect::kCoverWidth, LoadingEffect::kCoverWidth * platform::Screen::Height() / platform::Screen::Width()});
     auto* cover = canvas->AddComponent<LoadingEffect>();
-    // Drawn over everything, windows included; the panels take presses while they cover.
-    canvas->AddComponent<platform::Canvas>()->sortingOrder = 1000;
+    // An overlay drawn after every camera's canvases (windows and the tutorial included), and
+    // last among the overlays.
+    auto* coverCanvas = canvas->AddComponent<platform::Canvas>();
+    coverCanvas->renderMode = platform::RenderMode::ScreenSpaceOverlay;
+    coverCanvas->sortingOrder = 1000;
+    // Clear and full-screen: it takes every press from the closing's start to the opening's end.
+    GameObject* blocker = platform::UiFactory::FullScreen(canvas, "blocker");
+    blocker->AddComponent<platform::Image>()->color = {0, 0, 0, 0};
+    blocker->SetActive(false);
+    cover->blocker = blocker;
     GameObject* up = GameObject::CreateUi("up", canvas->GetTransform());
     GameObject* down = GameObject::CreateUi("down", canvas->GetTransform());
     // The two halves of a gate; a plain dark panel when their pictures are missing.

@@ -48,10 +48,16 @@ void LoadingEffect::MovePanels(float upY, float downY, Action totalComplete) {
     }
 }
 
+void LoadingEffect::SetCovering(bool covering) {
+    covering_ = covering;
+    if (platform::GameObject* b = blocker.Get()) b->SetActive(covering);
+}
+
 void LoadingEffect::Close(Action totalComplete) {
     TryInitScreenHalfHeight();
     float h = screenHalfHeight;
     platform::Log::Info("loading cover closing");
+    SetCovering(true);
     PlacePanels(h, -h);
     MovePanels(0, 0, std::move(totalComplete));
 }
@@ -60,8 +66,14 @@ void LoadingEffect::Open(Action totalComplete) {
     TryInitScreenHalfHeight();
     float h = screenHalfHeight;
     platform::Log::Info("loading cover opening");
+    SetCovering(true);
     PlacePanels(0, 0);
-    MovePanels(h, -h, std::move(totalComplete));
+    platform::Ref<LoadingEffect> self(this);
+    // Presses reach the screen again once the panels are off it, before anyone is told.
+    MovePanels(h, -h, [self, totalComplete = std::move(totalComplete)] {
+        if (LoadingEffect* cover = self.Get()) cover->SetCovering(false);
+        if (totalComplete) totalComplete();
+    });
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "foundation/DateUtil.h"
 #include "foundation/GameEvent.h"
 #include "foundation/HttpUtil.h"
+#include "foundation/SvrEvent.h"
 #include "framework/AnalysisMgr.h"
 #include "framework/AudioMgr.h"
 #include "framework/EqTexMgr.h"
@@ -32,7 +33,13 @@ void MainMgr::Awake() {
 }
 
 void MainMgr::OnDestroy() {
+    SvrEvent::SaveFailed.RemoveListenersOf(this);
     if (instance == this) instance = nullptr;
+}
+
+void MainMgr::OnSaveFailed() {
+    Log::Warning(std::string("save failed, the player is told: ") + SAVE_FAILED_TIPS);
+    if (WindowMgr::instance) WindowMgr::instance->ShowToast(SAVE_FAILED_TIPS, 2);
 }
 
 void MainMgr::InitFromGameScene() {
@@ -65,10 +72,16 @@ void MainMgr::RealInit() {
     if (ResourcesPrefabLoadMgr::instance) ResourcesPrefabLoadMgr::instance->Init();
     // 8. The HTTP requester joins this object.
     HttpUtil::Init();
+    // A save that does not reach the disk is told once per run of failures.
+    SvrEvent::SaveFailed.AddListener(this, &MainMgr::OnSaveFailed);
     // 9. Every service loads its record or starts a new game.
     MainSvr::instance().Init();
-    // Whatever the player did since the last save is kept when the host stops.
-    platform::HostHooks::SetOnQuit([] { MainSvr::instance().SaveAllLocalData(); });
+    // Whatever the player did since the last save is kept when the host stops; a run whose last
+    // save failed ends with its own exit code.
+    platform::HostHooks::SetOnQuit([] {
+        MainSvr::instance().SaveAllLocalData();
+        if (MainSvr::instance().LastSaveFailed()) platform::HostHooks::SetExitCode(kSaveFailedExit);
+    });
     // 10. The equipment atlases.
     if (EqTexMgr::instance) EqTexMgr::instance->Init();
     // 11. The sound table and the music switch.

@@ -14,6 +14,9 @@ public:
     using Action = std::function<void()>;
 
     static inline MainMgr* instance = nullptr;
+    // The host's exit code after a run whose last save failed.
+    static constexpr int kSaveFailedExit = 4;
+    static constexpr const char* SAVE_FAILED_TIPS = "存档失败，请检查存储空间";
     static inline bool isInit = false;
     // The start-up stopped short (a table it needs did not load): the game goes nowhere.
     static inline bool startFailed = false;
@@ -46,6 +49,7 @@ protected:
 
 private:
     void SwitchScene(const char* sceneName, SceneEnum target, Action complete);
+    void OnSaveFailed();
     bool switching_ = false;
 };
 

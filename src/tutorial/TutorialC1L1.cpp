@@ -178,16 +178,34 @@ void TutorialC1L1::OnStep4SkillBtnClick() {
     Report(&AnalysisMgr::TutorialNewerEvent5);
 }
 
-// The hero and the monster of step 4 show above the mask while it waits for the press.
+// The hero and the monster of step 4 show above the mask while it waits for the press. The mask
+// is a canvas of a later camera than the battle's world, so their skeletons sort across cameras.
 void TutorialC1L1::RaiseAboveMask(bool raised) {
+    constexpr int kAboveMaskOrder = 10;
     HeroMain* hero = HeroMain::instance;
     MonsterBase* monster = step4Monster_.Get();
     const char* layer = raised ? "WindowEffect" : "Game";
-    for (RoleBase* role : {static_cast<RoleBase*>(hero), static_cast<RoleBase*>(monster)}) {
-        if (!role) continue;
-        role->SetSortLayer(layer);
-        if (raised) role->SetSkeLayer(10);
-        else role->ResetSkeLayer();
+    RoleBase* roles[2] = {hero, monster};
+    for (size_t i = 0; i < lifted_.size(); ++i) {
+        RoleBase* role = roles[i];
+        if (role) {
+            role->SetSortLayer(layer);
+            if (raised) role->SetSkeLayer(10);
+            else role->ResetSkeLayer();
+        }
+        Lifted& lift = lifted_[i];
+        if (raised) {
+            platform::SkeletonAnimation* ske = role ? role->GetSkeAnim() : nullptr;
+            lift = {ske, ske ? ske->sortingOrder : 0};
+            if (ske) {
+                ske->sortingOrder = kAboveMaskOrder;
+                ske->sortAcrossCameras = true;
+            }
+        } else if (platform::SkeletonAnimation* ske = lift.skeleton.Get()) {
+            ske->sortingOrder = lift.order;
+            ske->sortAcrossCameras = false;
+            lift = {};
+        }
     }
 }
 

@@ -2,10 +2,12 @@
 // Stage 1-1: from the home page into the first battle, the battle screen explained while it is
 // paused, skill button 1 pressed when the first monster is in reach, and after the win the chest
 // and the way home.
+#include <array>
 #include <string>
 
 #include "platform/core/Object.h"
 #include "platform/scene/GameObject.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "tutorial/TutorialBase.h"
@@ -52,6 +54,12 @@ private:
 
     bool reachCheck_ = false;
     platform::Ref<MonsterBase> step4Monster_;
+    // The skeletons lifted above the mask in step 4 and the sorting order each had before.
+    struct Lifted {
+        platform::Ref<platform::SkeletonAnimation> skeleton;
+        int order = 0;
+    };
+    std::array<Lifted, 2> lifted_{};
     std::string mpFormat_;  // step3MpText as the template wrote it
 };
 

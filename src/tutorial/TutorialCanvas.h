@@ -5,7 +5,7 @@
 //   mask                           the dimming layer; while shown it takes every press
 //   container                      the running tutorial's objects (step panels, copied controls)
 //   fullScreenBtn                  the tap catcher, off unless a tap-to-continue step waits
-//   clickEveryWhereToContinueText  its caption
+//   clickEveryWhereToContinueText  its caption, placed each frame clear of what the step shows
 //   tipsLayer/btnClickTipsAnim     the inactive finger template; world-placed fingers go beside it
 #include "platform/core/Object.h"
 #include "platform/scene/Component.h"
@@ -31,6 +31,12 @@ protected:
     void OnDestroy() override;
     // Each scene brings its own camera and hands it to the window canvas; the overlay follows.
     void LateUpdate() override;
+
+private:
+    // Under the step's speech bubble when it has one, else low on the screen, at the first height
+    // that covers nothing the step shows (its bubble, callouts, lit copies, the finger): those
+    // lie on the controls the step explains.
+    void PlaceContinueCaption();
 };
 
 }  // namespace game

@@ -339,7 +339,7 @@ const std::string kPlayScript = std::string(GAME_SOURCE_ASSETS_DIR) + "/../scrip
 const std::string kReproducible = " --seed 1 --clock 2027-01-05T08:00:00Z ";
 
 // The play script on the real executable: a new game from its first screen through the first
-// tutorial into stage 1-1, won, the chest, and home again with the tutorial passed; its four
+// tutorial into stage 1-1, won, the chest, and home again with the tutorial passed; its five
 // pictures land in the folder it runs in.
 TEST(Host, ThePlayScriptWinsStageOneOneOfANewGameAndComesHome) {
     std::string dir = TempDir("play");
@@ -352,14 +352,14 @@ TEST(Host, ThePlayScriptWinsStageOneOneOfANewGameAndComesHome) {
         EXPECT_NE(r.output.find(line), std::string::npos) << "missing: " << line << "\n" << r.output;
     EXPECT_LT(r.output.find("scene switch to Game done"), r.output.rfind("scene switch to Home done")) << "home again after the battle";
     std::set<size_t> colours;
-    for (const char* name : {"tutorial", "battle", "chest", "map"}) {
+    for (const char* name : {"tutorial", "step4", "battle", "chest", "map"}) {
         Shot s = ReadShot(dir + "/stage-1-1-" + name + ".png");
         EXPECT_EQ(s.width, 750) << name;
         EXPECT_EQ(s.height, 1334) << name;
         EXPECT_GT(s.colours, 100u) << name << ": a drawn screen";
         colours.insert(s.colours);
     }
-    EXPECT_EQ(colours.size(), 4u) << "four different screens";
+    EXPECT_EQ(colours.size(), 5u) << "five different screens";
     // The saved progress: stage 1-2 is next, and the first tutorial is passed.
     const std::string level = ReadText(dir + "/s/Storage/svr/user_level_data.json");
     EXPECT_NE(level.find(R"("curChapter":1,"curLevel":2)"), std::string::npos) << level;
@@ -499,4 +499,73 @@ TEST(Host, SceneOpensOnlyADevelopmentSceneAndSkipsTheStartUp) {
     EXPECT_NE(ok.output.find("stopped after 5 frames in scene KeyTestHelper"), std::string::npos) << ok.output;
     EXPECT_EQ(ok.output.find("init scene started"), std::string::npos) << ok.output;
     std::filesystem::remove_all(storage);
+}
+
+// A save folder that stops taking writes after the start (a full disk, a folder made read-only):
+// the player is told, the files of the last good save stay as they were, and the run exits 4.
+// The folder is replaced inside a mount namespace of its own, so the test needs to be root.
+TEST(Host, ASaveThatFailsIsToldKeepsTheOldFilesAndExitsFour) {
+    if (std::system("unshare -m true >/dev/null 2>&1") != 0) GTEST_SKIP() << "no mount namespace here";
+    struct Case {
+        const char* name;
+        const char* mount;  // run in the namespace before the game, with $SVR the save folder
+    };
+    const std::vector<Case> cases = {
+        // A small disk filled to its last byte.
+        {"full disk", "mkdir -p $DIR/keep && cp -a $SVR/. $DIR/keep/ && mount -t tmpfs -o size=256k tmpfs $SVR && "
+                      "cp -a $DIR/keep/. $SVR/ && { dd if=/dev/zero of=$SVR/.fill bs=4k >/dev/null 2>&1 || true; }"},
+        {"read-only folder", "mount --bind $SVR $SVR && mount -o remount,ro,bind $SVR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string dir = TempDir("savefail");
+        std::filesystem::create_directories(dir);
+        const std::string svr = dir + "/s/Storage/svr";
+        // One pinned day, so that no start brings a daily reset to save.
+        auto at = [&](const char* clock) { return std::string(" --clock 2027-01-05T") + clock + "Z --storage " + dir + "/s"; };
+        ASSERT_EQ(RunGame("--headless --seconds 1.5" + at("09:00:00")).exitCode, 0);
+        std::ofstream(svr + "/user_level_data.json", std::ios::trunc) << R"({"curChapter":1,"curLevel":3})";
+        std::ofstream(svr + "/user_tutorial_data.json", std::ios::trunc) << R"({"tutorialPassRecord":{"1_1":true,"1_2":true,"1_3":true}})";
+        ASSERT_EQ(RunGame("--headless --seconds 1.5" + at("09:01:00")).exitCode, 0);  // the hand-made records saved
+        std::map<std::string, std::string> before;
+        for (const auto& e : std::filesystem::directory_iterator(svr)) {
+            std::ifstream in(e.path(), std::ios::binary);
+            before[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        const std::string script = dir + "/switch.txt";
+        std::ofstream(script) << "at 2.5 click HomeUi/MainPageTopBar/settingBtn\n"
+                              << "at 3.2 click MainMgr/WindowMgr/layer1/SettingWindow/body/bgmBtn\n"
+                              << "at 3.5 screenshot " << dir << "/told.png\n"
+                              << "at 3.6 click MainMgr/WindowMgr/layer1/SettingWindow/body/bgmBtn\n"
+                              << "at 4 quit\n";
+        // The game's own exit code comes out of the namespace; the folder is copied out before
+        // the namespace (and a tmpfs with it) is gone.
+        const std::string inner = std::string("set -e; ") + c.mount + "; set +e; " + GAME_BINARY + " --headless --seconds 8" + at("09:02:00") +
+                                  " --script " + script + " 2>&1; rc=$?; mkdir -p $DIR/after && cp -a $SVR/. $DIR/after/; exit $rc";
+        const std::string cmd = "DIR=" + dir + " SVR=" + svr + " unshare -m sh -c '" + inner + "'";
+        RunResult r;
+        {
+            FILE* p = popen(cmd.c_str(), "r");
+            ASSERT_NE(p, nullptr);
+            std::array<char, 4096> buf{};
+            size_t n;
+            while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
+            const int status = pclose(p);
+            r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        EXPECT_EQ(r.exitCode, 4) << r.output;
+        EXPECT_NE(r.output.find("存档失败，请检查存储空间"), std::string::npos) << r.output;
+        for (const auto& [name, bytes] : before) {
+            std::ifstream in(dir + "/after/" + name, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << name;
+        }
+        for (const auto& e : std::filesystem::directory_iterator(dir + "/after")) {
+            const std::string name = e.path().filename().string();
+            EXPECT_TRUE(before.count(name) || name == ".fill") << "left behind: " << name;
+        }
+        // Every analytics line is whole.
+        std::ifstream events(dir + "/s/analytics_events.jsonl");
+        for (std::string line; std::getline(events, line);) EXPECT_TRUE(line.front() == '{' && line.back() == '}') << line;
+        std::filesystem::remove_all(dir);
+    }
 }

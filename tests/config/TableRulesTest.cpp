@@ -45,6 +45,7 @@ protected:
         ResetConfigManagers();
         platform::HostHooks::SetHeadless(false);
         platform::HostHooks::ClearQuitRequest();
+        platform::HostHooks::SetExitCode(0);
     }
     void Put(const std::string& path, const std::string& text) { source->Add(path + ".json", text); }
     void Replace(const std::string& path, const std::string& from, const std::string& to) {
@@ -114,10 +115,10 @@ TEST_F(TableRules_, AMissingMonsterOrStageKeepsTheStageFromBeingEntered) {
     // The prepare page refuses it; headless, the run stops with exit code 5.
     auto stage = LevelConfigMgr::instance().GetLevelConfig(1, 1);
     EXPECT_TRUE(BattlePreparePageMain::RefuseBrokenStage(stage.get()));
-    EXPECT_EQ(platform::HostHooks::RequestedExitCode(), 0) << "in a window the toast is enough";
+    EXPECT_EQ(platform::HostHooks::ExitCode(), 0) << "in a window the toast is enough";
     platform::HostHooks::SetHeadless(true);
     EXPECT_TRUE(BattlePreparePageMain::RefuseBrokenStage(stage.get()));
-    EXPECT_EQ(platform::HostHooks::RequestedExitCode(), 5);
+    EXPECT_EQ(platform::HostHooks::ExitCode(), 5);
     EXPECT_TRUE(BattlePreparePageMain::RefuseBrokenStage(nullptr)) << "no stage record at all";
 }
 

@@ -2124,25 +2124,36 @@ TEST(RoleContent, BattleTemplatesDrawNoPlaceholder) {
     EXPECT_GT(renderers, 0);
 }
 
-// Every drawn body matches its collider: the body slot's picture (its world size times the record's
-// size scale, which grows the collider alike) is about as wide as the collider and at least as
-// tall, never a figure that stands far outside what hits it or a collider poking out of it.
+// Every drawn body matches its collider: the figure its slots draw in the setup pose (its world size
+// times the record's size scale, which grows the collider alike) is about as wide as the collider
+// and at least as tall, never a figure that stands far outside what hits it or a collider poking
+// out of it. The hero's figure is its body slot (its sword and shield reach out of it).
 TEST(RoleContent, EveryDrawnBodyMatchesItsCollider) {
     platform::AppPaths::SetAssetsRoot(GAME_SOURCE_ASSETS_DIR);
     platform::TestHost host;
     constexpr float kMinWide = 0.6f, kMaxWide = 1.6f;  // drawn width / collider width
     constexpr float kMinTall = 0.9f, kMaxTall = 2.3f;  // drawn height / collider height
-    auto check = [&](const std::string& what, platform::GameObject* go, platform::Vec2 collider, float scale) {
+    auto check = [&](const std::string& what, platform::GameObject* go, platform::Vec2 collider, float scale,
+                     bool wholeFigure) {
         auto* ske = go->GetComponentInChildren<platform::SkeletonAnimation>();
         ASSERT_TRUE(ske && ske->Data()) << what;
-        const platform::Sprite* body = nullptr;
-        for (const platform::Slot& slot : ske->Slots())
-            if (slot.Name() == "body") body = slot.Attachment().get();
-        ASSERT_TRUE(body) << what << " draws no body";
-        EXPECT_FALSE(body->placeholder) << what;
+        float left = 0, right = 0, bottom = 0, top = 0;
+        bool any = false;
+        for (const platform::Slot& slot : ske->Slots()) {
+            const platform::Sprite* s = slot.Attachment().get();
+            if (!s || (!wholeFigure && slot.Name() != "body")) continue;
+            EXPECT_FALSE(s->placeholder) << what << " / " << slot.Name();
+            const platform::Vec2 size = s->WorldSize(), at = slot.Data().offset;
+            const float l = at.x - size.x * s->pivot.x, b = at.y - size.y * s->pivot.y;
+            left = any ? std::min(left, l) : l;
+            right = any ? std::max(right, l + size.x) : l + size.x;
+            bottom = any ? std::min(bottom, b) : b;
+            top = any ? std::max(top, b + size.y) : b + size.y;
+            any = true;
+        }
+        ASSERT_TRUE(any) << what << " draws no body";
         const platform::Vec3 skeScale = ske->GetTransform()->LossyScale();
-        const float w = body->WorldSize().x * std::fabs(skeScale.x) * scale,
-                    h = body->WorldSize().y * skeScale.y * scale;
+        const float w = (right - left) * std::fabs(skeScale.x) * scale, h = (top - bottom) * skeScale.y * scale;
         const float cw = collider.x * scale, ch = collider.y * scale;
         EXPECT_GE(w / cw, kMinWide) << what << ": drawn " << w << " wide on a collider " << cw << " wide";
         EXPECT_LE(w / cw, kMaxWide) << what << ": drawn " << w << " wide on a collider " << cw << " wide";
@@ -2154,7 +2165,7 @@ TEST(RoleContent, EveryDrawnBodyMatchesItsCollider) {
     ASSERT_TRUE(hero);
     auto* box = hero->GetComponent<platform::BoxCollider2D>();
     ASSERT_TRUE(box);
-    check("the hero", hero, box->size, 1);
+    check("the hero", hero, box->size, 1, false);
     platform::Destroy(hero);
 
     int records = 0;
@@ -2168,7 +2179,7 @@ TEST(RoleContent, EveryDrawnBodyMatchesItsCollider) {
         auto* circle = go->GetComponent<platform::CircleCollider2D>();
         ASSERT_TRUE(circle) << path;
         check("monster " + std::to_string(id) + " (" + model->monsterIcon + ")", go,
-              {2 * circle->radius, 2 * circle->radius}, config->sizeScale);
+              {2 * circle->radius, 2 * circle->radius}, config->sizeScale, true);
         platform::Destroy(go);
         ++records;
     }

@@ -305,7 +305,9 @@ TEST_F(HitNumberTest, AReusedNumberStartsFromItsTemplateColours) {
 
 // --- when copies go back ------------------------------------------------------------------------
 
-TEST_F(HitNumberTest, PooledCopiesGoBackAfterTheirTimeAndAPauseHoldsThem) {
+// The sparks and the hit's own effect end on scaled time, so a pause holds them; the numbers'
+// tweens run on unscaled time and end on time under a pause.
+TEST_F(HitNumberTest, PooledCopiesGoBackAfterTheirTimeAndAPauseHoldsOnlyTheEffects) {
     RoleBase* hero = Role("hero", CampEnum::Justice, {0, 0, 0});
     RoleBase* monster = Role("monster", CampEnum::Evil, {1, 0, 0});
     struct Case {
@@ -313,6 +315,7 @@ TEST_F(HitNumberTest, PooledCopiesGoBackAfterTheirTimeAndAPauseHoldsThem) {
         float seconds;
         std::function<void()> play;
         std::function<GameObjectPool*()> pool;
+        bool numberTween = false;
     };
     const Case cases[] = {
         {"sparks 1", 0.5f, [&] { facade->PlayBeHit1Effect({0, 0, 0}); }, [this] { return Pool<GameEffectBeHit1>(); }},
@@ -323,13 +326,13 @@ TEST_F(HitNumberTest, PooledCopiesGoBackAfterTheirTimeAndAPauseHoldsThem) {
         {"a monster's claw (0.25 s)", 0.25f, [&] { facade->PlayBeHitEffect(Hit(monster, hero, "MonsterClaw")); },
          [this] { return KeyPool("MonsterClaw"); }},
         {"the normal number's jump", 0.4f, [&] { facade->PlayNormalJumpDamageNumEffect({0, 0, 0}, true, "1"); },
-         [this] { return Pool<GameEffectJumpNormalDamgeNum>(); }},
+         [this] { return Pool<GameEffectJumpNormalDamgeNum>(); }, true},
         {"the critical number's jump", 0.4f, [&] { facade->PlayCritJumpDamageNumEffect({0, 0, 0}, true, "1"); },
-         [this] { return Pool<GameEffectJumpCritDamageNum>(); }},
+         [this] { return Pool<GameEffectJumpCritDamageNum>(); }, true},
         {"the arrow number's jump", 0.4f, [&] { facade->PlaySuppressJumpDamageNumEffect({0, 0, 0}, false, "1"); },
-         [this] { return Pool<GameEffectJumpSuppressDamageNum>(); }},
+         [this] { return Pool<GameEffectJumpSuppressDamageNum>(); }, true},
         {"the heal number's rise", 0.5f, [&] { facade->PlayTreatNumEffect({0, 0, 0}, 3); },
-         [this] { return Pool<GameEffectTreatNum>(); }},
+         [this] { return Pool<GameEffectTreatNum>(); }, true},
     };
     LogCapture log;
     for (const Case& c : cases) {
@@ -338,6 +341,16 @@ TEST_F(HitNumberTest, PooledCopiesGoBackAfterTheirTimeAndAPauseHoldsThem) {
             c.play();
             ASSERT_TRUE(c.pool());
             EXPECT_EQ(Out(c.pool()), 1);
+            if (c.numberTween) {
+                // Paused from its start: back 0.4 s / 0.5 s after it started all the same.
+                platform::Time::SetTimeScale(0);
+                Seconds(c.seconds - 0.05);
+                EXPECT_EQ(Out(c.pool()), 1) << "still out before its time";
+                Seconds(0.1);
+                EXPECT_EQ(Out(c.pool()), 0) << "back after its time, paused";
+                platform::Time::SetTimeScale(1);
+                continue;
+            }
             Seconds(c.seconds - 0.1);
             platform::Time::SetTimeScale(0);
             Seconds(2);

@@ -191,6 +191,56 @@ TEST_F(SkillVisualTest, SpeechAndStarsSitAboveTheCentre) {
     }
 }
 
+// Bubbles said at once, one by a role at the view's right edge and one long: each stays inside
+// the camera's view, none meets another, and every text fits its bubble.
+TEST_F(SkillVisualTest, SpeechBubblesStayInsideTheViewApartAndHoldTheirText) {
+    platform::Camera* cam = platform::Camera::CreateMain();
+    cam->SetOrthographicSize(5);
+    const float halfW = 5 * cam->Aspect();
+    struct Speaker {
+        float x;
+        const char* words;
+    };
+    const std::vector<Speaker> speakers = {
+        {0, "看招"},
+        {0.4f, "吼！这片森林是我的，谁也别想从这里走过去！"},
+        {0.8f, "站住"},
+        {halfW - 0.1f, "你逃不掉的"},
+        {-halfW + 0.1f, "来吧"},
+    };
+    std::vector<BattleRoleWord*> words;
+    for (const Speaker& s : speakers) {
+        BattleRoleWord* w = fx->ShowRoleWord(s.words, Role("role", {s.x, -1.5f, 0}, 0.8f), 5, nullptr);
+        ASSERT_TRUE(w);
+        words.push_back(w);
+    }
+    // Placed again every frame: the view moving on keeps them inside.
+    for (float camX : {0.0f, 1.5f}) {
+        cam->GetTransform()->SetPosition({camX, 0, cam->GetTransform()->Position().z});
+        host.Step(2);
+        for (size_t i = 0; i < words.size(); ++i) {
+            SCOPED_TRACE(std::string(speakers[i].words) + " with the view at " + std::to_string(camX));
+            const platform::Rect r = words[i]->WorldRect();
+            EXPECT_GE(r.x, camX - halfW);
+            EXPECT_LE(r.x + r.width, camX + halfW);
+            EXPECT_LE(r.y + r.height, 5);
+            for (size_t j = 0; j < i; ++j) {
+                const platform::Rect o = words[j]->WorldRect();
+                EXPECT_FALSE(r.x < o.x + o.width && o.x < r.x + r.width && r.y < o.y + o.height && o.y < r.y + r.height)
+                    << "meets " << speakers[j].words;
+            }
+            const platform::Text* t = words[i]->text.Get();
+            const platform::Vec2 box = t->GetGameObject()->GetRectTransform()->SizeDelta();
+            const platform::TextLayout laid = t->Layout(box.x);
+            EXPECT_LE(laid.width, box.x);
+            EXPECT_LE(laid.height, box.y) << "no line cut off";
+        }
+    }
+    EXPECT_GT(words[1]->text->Layout(words[1]->text->GetGameObject()->GetRectTransform()->SizeDelta().x).lines.size(), 1u)
+        << "a long speech wraps";
+    for (BattleRoleWord* w : words) w->Stop();
+}
+
 TEST_F(SkillVisualTest, SpeechCompletesOnlyWhenItHidesByItself) {
     RoleBase* role = Role("role", {0, 0, 0});
     int completions = 0;

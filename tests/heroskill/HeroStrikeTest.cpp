@@ -256,5 +256,44 @@ TEST_F(HeroWinds, SwordBoxWindsStopAtTheirFirstFrameWithTime) {
     EXPECT_TRUE(SkillDamageOn(ahead).empty());
 }
 
+// A sword-box wind stops at its first frame, so that frame touches what it overlaps at the launch
+// point 1.5 ahead: each of the three winds deals its P[k] share there, and nothing further off.
+TEST_F(HeroWinds, SwordBoxWindsHitAnEnemyAtTheirLaunchPoint) {
+    struct Row {
+        float x;
+        bool faceLeft;
+        bool hit;
+    };
+    const Row rows[] = {{1.5f, false, true}, {1.0f, false, true}, {-1.5f, true, true}, {2.5f, false, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.x);
+        Caster* hero = Hero();
+        hero->isFlipX = row.faceLeft;
+        Caster* enemy = Role("enemy", CampEnum::Evil, row.x);
+        Store(enemy).curMaxHp = Store(enemy).curHp = 1e6f;
+        // 32241: A0, P[1..3] for the three winds.
+        const NewSkillData skill = Content(32241);
+        auto* c = dynamic_cast<SkillTripleSwordWind*>(Cast(skill, hero));
+        ASSERT_TRUE(c);
+        for (int wind = 1; wind <= 3; ++wind) {
+            SCOPED_TRACE(wind);
+            Fly(hero);
+            const auto got = SkillDamageOn(enemy);
+            if (!row.hit) {
+                EXPECT_TRUE(got.empty());
+            } else {
+                ASSERT_EQ(got.size(), static_cast<size_t>(wind));
+                EXPECT_GT(got.back(), 0);
+                EXPECT_FLOAT_EQ(got.back(), Plain(hero, SkillConfigExpond::GetPercentFloatInValueList(*skill.skillConfig, wind)));
+            }
+            EXPECT_TRUE(flyProps->curFlyPropList.empty());
+            if (wind < 3) hero->roleAnimListener->DoCallBackEarlyComplete();
+        }
+        hero->EndAnim();
+        for (Caster* r : {hero, enemy}) platform::Destroy(r->GetGameObject());
+        host.RunSeconds(2.2f);
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "data/svr/UserSvr.h"
 #include "battle/GameEffectMgr.h"
 #include "battle/ui/ChapterChangeWindow.h"
+#include "framework/LoadingEffect.h"
 #include "framework/WindowMgr.h"
 #include "home/common/GameToast.h"
 #include "home/main/ActivityPage.h"
@@ -17,6 +18,9 @@
 #include "home/main/SettingWindow.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiSystem.h"
 
 namespace game::test {
 namespace {
@@ -212,6 +216,36 @@ TEST_F(HomePageTest, AWonBattleWithContinueComesBackToTheNextStagesBattle) {
     EXPECT_FALSE(MainMgr::instance->isLaseGameWin);
 }
 
+// The chapter card opens while Home loads behind the cover; until the cover has opened, a tap
+// where the card lies lands on the cover, and the card stays for the tap after.
+TEST_F(HomePageTest, TheChapterCardTakesNoTapUntilTheCoverHasOpened) {
+    const std::string mask = "MainMgr/WindowMgr/layer1/ChapterChangeWindow/maskBtn";
+    LevelSvr::instance().userLevelData.curChapter = 2;
+    LevelSvr::instance().userLevelData.curLevel = 1;
+    MainMgr::instance->afterGoMainPageHandleType = AfterGoMainPageHandleType::NewChapter;
+    LoadingEffect* cover = GameEffectMgr::instance->loadingEffect.Get();
+    ASSERT_TRUE(cover);
+    log.Clear();
+    MainMgr::instance->GoHome(nullptr);
+    ASSERT_TRUE(host.RunUntil([] { return MainMgr::instance->IsSwitchingScene(); }, 60));
+    int tapsDuringTheOpening = 0;
+    for (int frame = 0; frame < 900 && (cover->Covering() || MainMgr::instance->IsSwitchingScene()); ++frame) {
+        if (cover->Covering() && log.Contains("loading cover opening") && Find(mask)) {
+            EXPECT_FALSE(host.Click(mask)) << "the cover takes the tap";
+            ++tapsDuringTheOpening;
+        } else {
+            host.Step();
+        }
+    }
+    EXPECT_GT(tapsDuringTheOpening, 3);
+    ASSERT_FALSE(cover->Covering());
+    host.RunSeconds(ChapterChangeWindow::kMaskFadeOutSeconds + 0.5f);
+    ASSERT_TRUE(Shown(mask)) << "no tap reached the card";
+    EXPECT_TRUE(host.Click(mask));
+    host.RunSeconds(ChapterChangeWindow::kMaskFadeOutSeconds + 0.5f);
+    EXPECT_FALSE(Find(mask));
+}
+
 TEST_F(HomePageTest, LeftSideButtonsFollowTheirGates) {
     GoHomeAt(1, 1);
     EXPECT_FALSE(Shown("HomeUi/MainPage/mainTaskBtn"));
@@ -222,6 +256,15 @@ TEST_F(HomePageTest, LeftSideButtonsFollowTheirGates) {
     EXPECT_TRUE(Shown("HomeUi/MainPage/mainTaskBtn"));
     EXPECT_TRUE(Shown("HomeUi/MainPage/packageWindowBtn"));
     EXPECT_TRUE(Shown("HomeUi/MainPage/quickOfflineEarnBtn"));
+    // Every caption plate lies inside the screen.
+    for (const char* btn : {"mainTaskBtn", "entrustTaskBtn", "packageWindowBtn", "quickOfflineEarnBtn"}) {
+        platform::GameObject* caption = Find(std::string("HomeUi/MainPage/") + btn + "/caption");
+        ASSERT_TRUE(caption) << btn;
+        const platform::Rect r =
+            platform::UiSystem::ScreenRect(caption->GetComponentInParent<platform::Canvas>()->RootCanvas(), caption->GetRectTransform());
+        EXPECT_GE(r.x, 0) << btn;
+        EXPECT_LE(r.x + r.width, platform::Screen::Width()) << btn;
+    }
     // An open gate opens its window, and the home page stays.
     ASSERT_TRUE(host.Click("HomeUi/MainPage/packageWindowBtn"));
     EXPECT_TRUE(host.GetEngine().FindByPath("MainMgr/WindowMgr/layer1/PackageWindow"));

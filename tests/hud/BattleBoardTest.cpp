@@ -234,6 +234,36 @@ TEST_F(BattleBoardTest, TheButtonsShowTheirSkillAndTheMpMaskFollowsMpChanges) {
     EXPECT_TRUE(mask->ActiveSelf());
 }
 
+// A skill icon carries a large sign in its middle and a small second one low on its right
+// (where scripts/art/icons.py draws them, as shares of the icon): the cooldown seconds and the
+// cost badge leave both readable.
+TEST_F(BattleBoardTest, TheCooldownSecondsAndTheCostBadgeLeaveTheSkillsSignsClear) {
+    struct Box {
+        float x0, y0, x1, y1;  // shares of the icon from its top-left corner
+    };
+    const Box large{0.27f, 0.23f, 0.73f, 0.69f}, small{0.65f, 0.67f, 0.87f, 0.89f};
+    auto inIcon = [](const platform::RectTransform* icon, const platform::RectTransform* rt) {
+        platform::Vec3 ic[4], c[4];
+        icon->GetWorldCorners(ic);
+        rt->GetWorldCorners(c);
+        // Corners run from the lower left clockwise; shares measured from the icon's top left.
+        const float w = ic[2].x - ic[0].x, h = ic[2].y - ic[0].y;
+        return Box{(c[0].x - ic[0].x) / w, (ic[2].y - c[2].y) / h, (c[2].x - ic[0].x) / w, (ic[2].y - c[0].y) / h};
+    };
+    auto meets = [](const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; };
+    for (int id = 1; id <= 3; ++id) {
+        SCOPED_TRACE(id);
+        BattleBoardSkillBtn* b = Button(id);
+        const platform::RectTransform* icon = b->skillIconImg->GetGameObject()->GetRectTransform();
+        const Box seconds = inIcon(icon, b->cdTimeText->GetGameObject()->GetRectTransform());
+        const Box badge = inIcon(icon, b->needMpText->GetTransform()->Parent()->GetGameObject()->GetRectTransform());
+        EXPECT_FALSE(meets(seconds, large));
+        EXPECT_FALSE(meets(seconds, small));
+        EXPECT_FALSE(meets(badge, large));
+        EXPECT_FALSE(meets(badge, small));
+    }
+}
+
 TEST_F(BattleBoardTest, TheMpStripHasOneDividerPerWholeMpAndRefreshesEveryFourthFrame) {
     BattleMpStrip* strip = At<BattleMpStrip>("BattleBoard/mpStrip");
     ASSERT_TRUE(strip);

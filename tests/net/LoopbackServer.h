@@ -81,6 +81,10 @@ public:
         });
         port_ = server_->bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_->listen_after_bind(); });
+        // A stop before the listening loop has begun would be missed, and the join would wait
+        // for ever: a test whose request fails at once can get there first.
+        for (int i = 0; i < 5000 && port_ > 0 && !server_->is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     ~LoopbackServer() {

@@ -141,6 +141,35 @@ TEST_F(Package, TheGridShowsHighestIdFirstSkipsEmptyStacksAndTagsChests) {
     EXPECT_EQ(PackageWindow::instance, nullptr);
 }
 
+// The package's grid is upper-centred: a short last row keeps to the columns above it, as
+// before the items pages' grids learnt to centre their short rows.
+TEST_F(Package, AShortLastRowKeepsToTheColumnsAboveIt) {
+    Own(ItemIdEnum::coinChest1h, 3);
+    Own(ItemIdEnum::EnhanceRes, 100);
+    Own(ItemIdEnum::Diamond, 40);
+    Own(ItemIdEnum::EqPieceN, 4);
+    PackageWindow* w = Open();
+    ASSERT_TRUE(w);
+    std::vector<platform::Vec3> at;
+    for (const auto& cell : w->tempList)
+        if (cell && cell->ActiveSelf()) at.push_back(cell->GetTransform()->Position());
+    constexpr size_t kColumns = 5;
+    if (at.size() % kColumns == 0) {
+        Own(ItemIdEnum::crystalChest1h, 1);
+        ASSERT_TRUE(host.Click(std::string(kLayer) + "PackageWindow/body/CloseBtn"));
+        host.RunSeconds(0.4);
+        w = Open();
+        ASSERT_TRUE(w);
+        at.clear();
+        for (const auto& cell : w->tempList)
+            if (cell && cell->ActiveSelf()) at.push_back(cell->GetTransform()->Position());
+    }
+    ASSERT_GT(at.size(), kColumns) << "a second row";
+    ASSERT_NE(at.size() % kColumns, 0u) << "a short last row";
+    const size_t last = at.size() / kColumns * kColumns;
+    for (size_t i = last; i < at.size(); ++i) EXPECT_NEAR(at[i].x, at[i - last].x, 1e-3) << "cell " << i;
+}
+
 TEST_F(Package, TwentyFiveRPiecesComposeTwiceAndLeaveFive) {
     Own(ItemIdEnum::EqPieceR, 25);
     const size_t eqBefore = EqSvr::instance().ListOwnEqData(false, false).size();

@@ -30,6 +30,21 @@ std::string Wav(int rate, int frames) {
     return "RIFF" + u32(static_cast<uint32_t>(body.size())) + body;
 }
 
+// An Ogg Vorbis stream's pages: the identification header (stereo, 44100 Hz), then a page ending
+// at `frames`, then a page cut off in the middle whose granule must not count.
+std::string Ogg(uint64_t frames) {
+    auto page = [](uint64_t granule, const std::string& body) {
+        std::string p = "OggS" + std::string(2, '\0');
+        for (int i = 0; i < 8; ++i) p += char(granule >> (8 * i));
+        p += std::string(12, '\0') + char(1) + char(body.size()) + body;
+        return p;
+    };
+    std::string id = std::string(1, '\x01') + "vorbis" + std::string(4, '\0') + char(2) +
+                     std::string{char(0x44), char(0xAC), 0, 0} + std::string(14, '\0');
+    std::string cut = page(999999, std::string(40, 'x'));
+    return page(0, id) + page(frames, "abc") + cut.substr(0, cut.size() - 20);
+}
+
 class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -51,13 +66,18 @@ protected:
 
 TEST_F(AudioTest, TestsRunOnTheSilentBackEnd) { EXPECT_FALSE(Audio::HasDevice()); }
 
-TEST_F(AudioTest, WavHeaderGivesLengthAndFormat) {
+TEST_F(AudioTest, WavAndOggHeadersGiveLengthAndFormat) {
     EXPECT_FLOAT_EQ(music->length, 1.0f);
     EXPECT_EQ(music->frequency, 8000);
     EXPECT_EQ(music->channels, 1);
     EXPECT_EQ(music->name, "a");
     auto broken = AudioClip::FromBytes("x", "not a wav");
     EXPECT_EQ(broken->length, 0);
+    auto ogg = AudioClip::FromBytes("Audio/Bgm/o", Ogg(88200));
+    EXPECT_FLOAT_EQ(ogg->length, 2.0f);
+    EXPECT_EQ(ogg->frequency, 44100);
+    EXPECT_EQ(ogg->channels, 2);
+    EXPECT_EQ(AudioClip::FromBytes("x", Ogg(88200).substr(0, 40))->length, 0);  // no identification header
 }
 
 TEST_F(AudioTest, MusicPlaysStopsPausesAndResumes) {

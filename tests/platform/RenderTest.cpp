@@ -146,6 +146,55 @@ TEST_F(RenderTest, SortingLayersAndOrdersDecideWhatIsOnTop) {
     EXPECT_EQ(At(340, 630) & 0xFFFFFF00u, Argb({0, 1, 0, 1}) & 0xFFFFFF00u) << "below the sprite now";
 }
 
+// A later camera's canvas covers what earlier cameras draw, whatever their layers, unless a
+// renderer sorts across cameras: then its layer and order place it among the later items too.
+TEST_F(RenderTest, ARendererSortedAcrossCamerasShowsAboveALaterCamerasCanvasByItsLayer) {
+    auto* top = GameObject::Create("Top")->AddComponent<Camera>();
+    top->SetDepth(5);
+    top->SetCullingMask(0);
+    top->SetOrthographicSize(cam->OrthographicSize());
+    GameObject* canvasGo = GameObject::CreateUi("Mask");
+    auto* canvas = canvasGo->AddComponent<Canvas>();
+    canvas->renderMode = RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = top;
+    canvas->sortingLayerName = "Window";
+    canvas->sortingOrder = 100;
+    UiFactory::AddImage(UiFactory::Node(canvasGo, "dim", {0, 0}, {750, 1334}), "", {0, 0, 0, 0.5f});
+    struct Row {
+        const char* layer;
+        int order;
+        bool across;
+        bool bright;
+    } rows[] = {
+        {"WindowEffect", 10, false, false},  // as ever: under the later camera's canvas
+        {"WindowEffect", 10, true, true},
+        {"Window", 100, true, true},  // an equal layer and order: after the canvas
+        {"Window", 99, true, false},
+        {"Game", 10, true, false},
+    };
+    for (const Row& r : rows) {
+        auto* sr = Sprite(r.layer, r.order, Color::White());
+        sr->sortAcrossCameras = r.across;
+        host.Step();
+        const uint32_t px = At(340, 630);
+        EXPECT_NEAR((px >> 16) & 0xFF, r.bright ? 255 : 128, 2) << r.layer << " " << r.order << (r.across ? " across" : "");
+        Destroy(sr->GetGameObject());
+        host.Step();
+    }
+
+    // Within its own camera it still sorts by layer and order: a higher sprite there covers it.
+    auto* lifted = Sprite("Default", 0, Color::White());
+    lifted->sortAcrossCameras = true;
+    auto* over = Sprite("Game", 0, {0, 0, 1, 1});
+    host.Step();
+    EXPECT_NEAR(At(340, 630) & 0xFF, 128, 2) << "the blue sprite over it, both under the canvas";
+    EXPECT_NEAR((At(340, 630) >> 16) & 0xFF, 0, 2);
+    Destroy(over->GetGameObject());
+    lifted->sortingLayerName = "WindowEffect";
+    host.Step();
+    EXPECT_EQ(At(340, 630), 0xFFFFFFFFu);
+}
+
 TEST_F(RenderTest, FilledImagesAndMasksDrawOnlyTheirPart) {
     GameObject* canvasGo = GameObject::CreateUi("Canvas");
     canvasGo->AddComponent<Canvas>();

@@ -207,6 +207,33 @@ TEST_F(ScriptPaths, AWaitHoldsUntilAPressWouldReachTheNodeAndTimesFollowIt) {
     EXPECT_TRUE(HostHooks::QuitRequested());
 }
 
+// A wait right after a press first lets the press be handled: what follows the wait sees the
+// screen after the click, a typed text in its field, never the frame of before.
+TEST_F(ScriptPaths, AWaitAfterAPressLooksOnlyOnceThePressIsHandled) {
+    int clicks = 0;
+    AddButton(canvasGo, "okBtn", {0, 0}, &clicks);
+    host.Step();
+    struct Case {
+        const char* press;
+        int clicksAtTheShot;
+    };
+    const std::vector<Case> cases = {
+        {"at 0 click Canvas/okBtn", 1},
+        {"at 0 down Canvas/okBtn\nat 0 up Canvas/okBtn", 2},
+        {"at 0 click Canvas/okBtn\nat 0 click Canvas/okBtn", 4},  // the second press a frame later still counts
+    };
+    for (const Case& c : cases) {
+        int atShot = -1;
+        ScriptDriver s = Parse(std::string(c.press) + "\nwait Canvas/okBtn\nat 0 screenshot after.png\n");
+        for (int i = 0; i < 30 && !s.Done(); ++i) {
+            s.Tick(Time::UnscaledTime(), [&](const std::string&) { atShot = clicks; });
+            host.Step();
+        }
+        EXPECT_FALSE(s.Failed()) << s.Failure();
+        EXPECT_EQ(atShot, c.clicksAtTheShot) << c.press;
+    }
+}
+
 // The time-out runs on unscaled time, so a paused game (time scale 0) still gives up; the run
 // ends failed with a message naming the line and the path, and a picture of the frame.
 TEST_F(ScriptPaths, AWaitThatTimesOutFailsTheScriptWithAPicture) {

@@ -354,6 +354,47 @@ TEST_F(UiTest, LayoutGroupsPlaceTheirActiveChildren) {
     EXPECT_EQ(h->GetRectTransform()->Size().x, 10 + 100 + 20 + 60 + 20 + 100 + 20 + 100);
 }
 
+// A four-column grid of 100-wide cells, 10 apart, in a 500-wide node: a middle-centred grid
+// centres a short last row, an upper-centred one (the package, the board, the refund list)
+// keeps every cell on the block's columns.
+TEST_F(UiTest, AMiddleCentredGridCentresItsShortRow) {
+    struct Case {
+        TextAnchor alignment;
+        int cells;
+        std::vector<float> lefts;  // each cell's left edge from the node's left edge
+    };
+    const std::vector<Case> cases = {
+        {TextAnchor::MiddleCenter, 1, {200}},
+        {TextAnchor::MiddleCenter, 2, {145, 255}},
+        {TextAnchor::MiddleCenter, 4, {35, 145, 255, 365}},
+        {TextAnchor::MiddleCenter, 5, {35, 145, 255, 365, 200}},
+        {TextAnchor::UpperCenter, 1, {35}},
+        {TextAnchor::UpperCenter, 2, {35, 145}},
+        {TextAnchor::UpperCenter, 5, {35, 145, 255, 365, 35}},
+        {TextAnchor::UpperLeft, 2, {0, 110}},
+    };
+    for (const Case& c : cases) {
+        GameObject* g = UiFactory::Node(canvasGo, "grid", {}, {500, 300});
+        auto* grid = g->AddComponent<GridLayoutGroup>();
+        grid->cellSize = {100, 100};
+        grid->spacing = {10, 10};
+        grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+        grid->constraintCount = 4;
+        grid->childAlignment = c.alignment;
+        for (int i = 0; i < c.cells; ++i) UiFactory::Node(g, "cell", {}, {10, 10});
+        host.Step();
+        std::vector<float> lefts;
+        const Rect pr = g->GetRectTransform()->GetRect();
+        for (int i = 0; i < c.cells; ++i) {
+            auto* cell = g->GetTransform()->GetChild(i)->GetGameObject()->GetRectTransform();
+            lefts.push_back(cell->LocalPosition().x + cell->GetRect().x - pr.x);
+        }
+        EXPECT_EQ(lefts, c.lefts) << static_cast<int>(c.alignment) << " with " << c.cells;
+        platform::Destroy(g);
+        host.Step();
+    }
+}
+
 TEST_F(UiTest, ControlledChildrenShareTheRowByTheirPreferredSizes) {
     GameObject* row = UiFactory::Node(canvasGo, "row", {}, {400, 100});
     auto* hl = row->AddComponent<HorizontalLayoutGroup>();

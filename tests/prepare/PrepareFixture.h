@@ -45,11 +45,7 @@ protected:
     }
 
     void GoHomeAt(int chapter, int stage) {
-        LevelSvr::instance().userLevelData.curChapter = chapter;
-        LevelSvr::instance().userLevelData.curLevel = stage;
-        MainMgr::instance->GoHome(nullptr);
-        ASSERT_TRUE(host.RunUntil([] { return MainMgr::instance->IsSwitchingScene(); }, 60));
-        ASSERT_TRUE(host.RunUntil([] { return Scene() == "Home" && !MainMgr::instance->IsSwitchingScene() && MainPage::instance; }, 600));
+        SwitchHomeAt(chapter, stage);
         host.RunSeconds(0.3);
     }
 

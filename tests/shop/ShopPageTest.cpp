@@ -438,16 +438,29 @@ TEST_F(Shop, BuyingWithoutTheMoneyOnlyToasts) {
     EXPECT_FALSE(Live<ShopPageOpenGoldChestCongratulationPage>(kItemsPage));
 }
 
-// Goods with nothing to sell (enhance stones right after an offline collection) are refused by
-// the service; the player has the money, so no shortage is claimed.
-TEST_F(Shop, GoodsWithNothingToSellAreNotSoldAndNoShortageIsClaimed) {
+// Goods with nothing to sell (enhance stones right after an offline collection) are shown with
+// the buy button off; a tap takes nothing, claims no shortage and marks nothing bought.
+TEST_F(Shop, GoodsWithNothingToSellShowTheirButtonOffAndATapTakesNothing) {
     SetOwned(ItemIdEnum::Diamond, 100000);
     SetOwned(ItemIdEnum::Coin, 10000000);
+    ShopSvr::instance().GetShopSelectionGoodDatas()[1]->goodsItemData.num = 0;
     ASSERT_TRUE(OpenShop());
-    auto* cell = Find(kSel + "selectionItem1")->GetComponent<ShopSelectionItem>();
-    cell->selectionData->goodsItemData.num = 0;
+    const std::string path = kSel + "selectionItem1";
+    auto* cell = Find(path)->GetComponent<ShopSelectionItem>();
+    auto* other = Find(kSel + "selectionItem2")->GetComponent<ShopSelectionItem>();
+    ASSERT_EQ(cell->selectionData->goodsItemData.num, 0);
+    EXPECT_FALSE(cell->buyBtn->interactable);
+    EXPECT_FALSE(cell->TickImg->ActiveSelf()) << "not marked bought";
+    EXPECT_EQ(cell->canvasGroup->alpha, 1.0f);
+    const platform::Color off = cell->buyBtn->GetComponent<platform::Image>()->color;
+    const platform::Color on = other->buyBtn->GetComponent<platform::Image>()->color;
+    EXPECT_NEAR(off.r, off.b, 0.1f) << "greyed";
+    EXPECT_GT(on.r - on.b, 0.5f) << "a cell with goods keeps its orange button";
+
     const int priceId = cell->selectionData->curMoneyItemData.itemId, money = Owned(priceId);
-    ASSERT_TRUE(host.Click(kSel + "selectionItem1/canvasGroup/buyBtn"));
+    host.Click(path + "/canvasGroup/buyBtn");
+    host.Step();
+    cell->OnBuyBtnClick();  // even reached directly
     EXPECT_EQ(Owned(priceId), money);
     EXPECT_EQ(cell->selectionData->state, ShopGoodsState::NotBuy);
     EXPECT_FALSE(Toasted(ItemIdEnum::GetItemName(priceId) + "不足"));

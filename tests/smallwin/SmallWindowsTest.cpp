@@ -15,7 +15,9 @@
 #include "data/svr/ItemSvr.h"
 #include "foundation/EnumExpond.h"
 #include "foundation/ItemIdEnum.h"
+#include "battle/GameEffectMgr.h"
 #include "framework/BgMgr.h"
+#include "framework/LoadingEffect.h"
 #include "framework/WindowMgr.h"
 #include "home/common/GameToast.h"
 #include "home/common/ItemCellNoEqBg.h"
@@ -351,8 +353,11 @@ TEST_F(SmallWindows, ANewGameAtOneOneOpensOnThePrologueAndTheFirstTutorialWaitsF
             else
                 EXPECT_TRUE(a > 0 && a < 1) << name << " fading in: " << a;
         }
-        // Every tap so far lands on the full-screen button and does nothing.
-        EXPECT_TRUE(host.Click(tap));
+        // Every tap so far lands on the full-screen button and does nothing (on the loading
+        // cover while that still opens).
+        const LoadingEffect* cover = GameEffectMgr::instance ? GameEffectMgr::instance->loadingEffect.Get() : nullptr;
+        const bool covered = cover && cover->Covering();
+        EXPECT_EQ(host.Click(tap), !covered);
         now += 2 * host.StepSeconds();
         EXPECT_FALSE(w->IsClosing());
         EXPECT_FALSE(w->clickToContinueText->GetGameObject()->ActiveSelf());

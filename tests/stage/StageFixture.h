@@ -24,6 +24,7 @@
 #include "battle/level/LevelMgrBase.h"
 #include "data/config/LevelConfig.h"
 #include "data/svr/LevelSvr.h"
+#include "home/main/MainPage.h"
 #include "data/svr/MainSvr.h"
 #include "foundation/SvrEvent.h"
 #include "framework/MainMgr.h"
@@ -57,6 +58,14 @@ protected:
         // The prologue and the tutorials would cover or take over the screens under test.
         SkipNewPlayerGuidance(host);
         ASSERT_TRUE(host.RunUntil([] { return Scene() == "Home" && MainMgr::instance && !MainMgr::instance->IsSwitchingScene(); }, 600));
+    }
+    // Home again at a stage (the current stage is the one played next), the main page up.
+    void SwitchHomeAt(int chapter, int stage) {
+        LevelSvr::instance().userLevelData.curChapter = chapter;
+        LevelSvr::instance().userLevelData.curLevel = stage;
+        MainMgr::instance->GoHome(nullptr);
+        ASSERT_TRUE(host.RunUntil([] { return MainMgr::instance->IsSwitchingScene(); }, 60));
+        ASSERT_TRUE(host.RunUntil([] { return Scene() == "Home" && !MainMgr::instance->IsSwitchingScene() && MainPage::instance; }, 600));
     }
     // The home page's step before a battle, then the switch to the battle scene.
     void EnterStage(std::shared_ptr<LevelConfig> stage) {

@@ -2,6 +2,7 @@
 // rebuilt without the starting grant, a first save cut short is finished on the next start, and
 // a starting piece without its table is owed until the table is back.
 #include <algorithm>
+#include <cerrno>
 #include <map>
 
 #include "SvrTestSupport.h"
@@ -38,6 +39,7 @@ protected:
     void TearDown() override {
         platform::FileSystem::beforeRenameHook = nullptr;
         platform::FileSystem::dirSyncHook = nullptr;
+        platform::FileSystem::ioHook = nullptr;
         SvrFixture::TearDown();
     }
 
@@ -115,18 +117,24 @@ TEST_F(NewGameTest, ALostOrDamagedRecordOfASavedGameGrantsNothingAndKeepsTheOthe
     }
 }
 
-TEST_F(NewGameTest, AFirstSaveCutShortAtAnyFileEndsWithOneStartingSet) {
-    // Rename 0 is the new-game marker, then the eleven records; 12 lets all of them through,
-    // and 13 also puts the marker back, as a kill just before its removal would leave it.
-    for (int survive = 0; survive <= 13; ++survive) {
-        SCOPED_TRACE("renames before the kill: " + std::to_string(survive));
+TEST_F(NewGameTest, AFirstSaveStoppedAtAnyStepEndsWithOneStartingSet) {
+    // The steps of a new game's start: the new-game marker, the commit of all eleven records,
+    // the marker's removal.
+    size_t steps = 0;
+    platform::FileSystem::ioHook = [&](platform::FileSystem::IoStep, const std::string&) { return ++steps, 0; };
+    MainSvr::instance().Init();
+    platform::FileSystem::ioHook = nullptr;
+    ASSERT_GT(steps, 30u);
+    // One more: a kill just before the marker's removal reached the disk.
+    for (size_t stop = 0; stop <= steps + 1; ++stop) {
+        SCOPED_TRACE("stopped before step " + std::to_string(stop));
         fs::remove_all(SvrDir());
         MainSvr::ResetAllForTests();
-        int renames = 0;
-        platform::FileSystem::beforeRenameHook = [&](const std::string&) { return renames++ < survive; };
+        size_t n = 0;
+        platform::FileSystem::ioHook = [&](platform::FileSystem::IoStep, const std::string&) { return n++ < stop ? 0 : EIO; };
         MainSvr::instance().Init();
-        platform::FileSystem::beforeRenameHook = nullptr;
-        if (survive == 13) WriteText(FileOf(SvrStore::FIRST_SAVE_PENDING_PATH), "");
+        platform::FileSystem::ioHook = nullptr;
+        if (stop == steps + 1) WriteText(FileOf(SvrStore::FIRST_SAVE_PENDING_PATH), "");
 
         Restart();
         ExpectOneStartingSet();
@@ -161,17 +169,32 @@ TEST_F(NewGameTest, AStartingPieceWithoutItsTableIsGainedOnceTheTableIsBack) {
     EXPECT_EQ(log.Count(platform::LogLevel::Info, "owed starting piece"), 2);
 }
 
-TEST_F(NewGameTest, ASaveAllSyncsTheFolderOnceAndASingleSaveOnce) {
+TEST_F(NewGameTest, ASaveWritesOnlyTheRecordsThatChanged) {
     MainSvr::instance().Init();
     std::vector<std::string> synced;
+    std::vector<std::string> written;
     platform::FileSystem::dirSyncHook = [&](const std::string& dir) { synced.push_back(dir); };
+    platform::FileSystem::ioHook = [&](platform::FileSystem::IoStep step, const std::string& path) {
+        if (step == platform::FileSystem::IoStep::Write) written.push_back(fs::path(path).filename().string());
+        return 0;
+    };
 
     MainSvr::instance().SaveAllLocalData();
+    EXPECT_TRUE(synced.empty());
+    EXPECT_TRUE(written.empty());
+
+    LevelSvr::instance().userLevelData.curLevel = 3;
+    MainSvr::instance().SaveAllLocalData();
     EXPECT_EQ(synced, std::vector<std::string>{SvrDir().string()});
+    EXPECT_EQ(written, std::vector<std::string>{"user_level_data.json.tmp"});
 
     synced.clear();
-    LevelSvr::instance().SaveLocalData();
+    written.clear();
+    LevelSvr::instance().userLevelData.curLevel = 4;
+    LevelSvr::instance().SaveLocalData();  // alone, outside a save-all
     EXPECT_EQ(synced, std::vector<std::string>{SvrDir().string()});
+    EXPECT_EQ(written, std::vector<std::string>{"user_level_data.json.tmp"});
+    platform::FileSystem::ioHook = nullptr;
 }
 
 TEST_F(NewGameTest, AFailedSaveNamesItsFile) {

@@ -20,8 +20,13 @@
 #include "data/model/RoleStateValueMgr.h"
 #include "framework/WindowMgr.h"
 #include "home/main/MainPage.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/scene/Time.h"
 #include "tutorial/TutorialC1L1.h"
 #include "tutorial/TutorialC1L1Chest.h"
 
@@ -184,6 +189,121 @@ TEST_F(TutorialC1L1Test, TheMpCaptionShowsTheSecondsOfOneMpRoundedHalfToEven) {
         ASSERT_TRUE(RunUntilHome());
         host.Step();
     }
+}
+
+// Step 4's picture: the hero and the monster show above the mask (their skeletons sort across
+// cameras on "WindowEffect" at order 10), as bright as without the mask, while the rest of the
+// battle stays dark. A figure's pixels are those its skeleton changes in the frame without mask.
+TEST_F(TutorialC1L1Test, StepFourShowsTheHeroAndTheMonsterAboveTheMask) {
+    StartSavedGameAt(1, 1);
+    PlayIntoTheBattle();
+    ASSERT_TRUE(host.Click(kTap));
+    ASSERT_TRUE(RunUntilShown(Tut(kStep4), 30));
+    host.Step(2);
+    HeroMain* hero = HeroMain::instance;
+    MonsterBase* monster = hero->GetMonsterInAtkDistance();
+    ASSERT_NE(monster, nullptr);
+    platform::SkeletonAnimation* skeletons[2] = {hero->GetSkeAnim(), monster->GetSkeAnim()};
+    for (platform::SkeletonAnimation* ske : skeletons) {
+        ASSERT_NE(ske, nullptr);
+        EXPECT_EQ(ske->sortingLayerName, "WindowEffect");
+        EXPECT_EQ(ske->sortingOrder, 10);
+        EXPECT_TRUE(ske->sortAcrossCameras);
+        EXPECT_EQ(ske->GetGameObject()->Layer(), 10) << "the object layer as before";
+    }
+
+    auto rs = platform::RenderSystem::CreateOffscreen();
+    if (!rs) GTEST_SKIP() << "no software renderer";
+    auto frame = [&] {
+        std::vector<uint32_t> px;
+        int w = 0, h = 0;
+        rs->Draw(host.GetEngine());
+        EXPECT_TRUE(rs->ReadPixels(px, w, h));
+        return px;
+    };
+    auto grey = [](uint32_t p) { return (0.299f * ((p >> 16) & 0xFF) + 0.587f * ((p >> 8) & 0xFF) + 0.114f * (p & 0xFF)) / 255; };
+    platform::Image* mask = TutorialMgr::instance().mask.Get();
+    ASSERT_TRUE(mask);
+    const std::vector<uint32_t> masked = frame();
+    const float alpha = mask->color.a;
+    mask->color.a = 0;
+    const std::vector<uint32_t> open = frame();
+    std::vector<bool> figure(open.size(), false);
+    for (platform::SkeletonAnimation* ske : skeletons) {
+        SCOPED_TRACE(ske->GetGameObject()->Path());
+        ske->SetEnabled(false);
+        const std::vector<uint32_t> without = frame();
+        ske->SetEnabled(true);
+        float inMask = 0, inOpen = 0;
+        int n = 0;
+        for (size_t i = 0; i < open.size(); ++i) {
+            if (open[i] == without[i]) continue;
+            figure[i] = true;
+            inMask += grey(masked[i]);
+            inOpen += grey(open[i]);
+            ++n;
+        }
+        ASSERT_GT(n, 500) << "the figure is drawn";
+        EXPECT_NEAR(inMask / n, inOpen / n, 0.05f) << "as bright as without the mask";
+    }
+    mask->color.a = alpha;
+    float bgMask = 0, bgOpen = 0;
+    int n = 0;
+    for (size_t i = 0; i < open.size(); ++i) {
+        if (figure[i]) continue;
+        bgMask += grey(masked[i]);
+        bgOpen += grey(open[i]);
+        ++n;
+    }
+    EXPECT_LT(bgMask / n, bgOpen / n * 0.6f) << "the rest stays under the mask";
+
+    // Pressed: back on "Game" at their old orders, sorted within their camera again.
+    ASSERT_TRUE(host.Click(Tut(kStep4Btn)));
+    EXPECT_EQ(skeletons[0]->sortingOrder, 0) << "the hero's own order";
+    for (platform::SkeletonAnimation* ske : skeletons) {
+        EXPECT_EQ(ske->sortingLayerName, "Game");
+        EXPECT_FALSE(ske->sortAcrossCameras);
+        EXPECT_EQ(ske->GetGameObject()->Layer(), 0);
+    }
+}
+
+// "点击任意位置继续" stands clear of what each tap step explains: at home the start button the
+// guide sends the player to, in the paused battle every lit callout and the HP number.
+TEST_F(TutorialC1L1Test, TheTapPromptStandsClearOfTheControlsItsStepExplains) {
+    auto screenRect = [](const platform::GameObject* go) {
+        auto* canvas = go->GetComponentInParent<platform::Canvas>();
+        return platform::UiSystem::ScreenRect(canvas->RootCanvas(), go->GetRectTransform());
+    };
+    auto overlaps = [](const platform::Rect& a, const platform::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    const std::string prompt = std::string(kOverlay) + "clickEveryWhereToContinueText";
+    auto expectClear = [&](const std::vector<std::string>& paths) {
+        ASSERT_TRUE(Shown(prompt));
+        const platform::Rect p = screenRect(Find(prompt));
+        EXPECT_GE(p.y, 0);
+        EXPECT_LE(p.y + p.height, platform::Screen::Height());
+        for (const std::string& path : paths) {
+            platform::GameObject* go = Find(path);
+            ASSERT_TRUE(go) << path;
+            EXPECT_FALSE(overlaps(p, screenRect(go))) << path;
+        }
+    };
+    StartSavedGameAt(1, 1);
+    ASSERT_NE(RunningAs<TutorialC1L1>(), nullptr);
+    ASSERT_TRUE(Shown(Tut(kStep1)));
+    host.Step();
+    expectClear({"HomeUi/MainPage/startBtn", Tut(kStep1 + "/caption/bubble")});
+    ASSERT_TRUE(host.Click(kTap));
+    ASSERT_TRUE(Shown(Tut(kStep2Btn)));
+    ASSERT_TRUE(host.Click(Tut(kStep2Btn)));
+    ASSERT_TRUE(RunUntilBattle());
+    ASSERT_TRUE(RunUntilShown(Tut(kStep3), 2));
+    host.Step(2);
+    std::vector<std::string> explained = {BattleBoard::instance->hpText->GetGameObject()->Path()};
+    for (const char* callout : {"step3Pause", "step3Time", "step3MonsterNum", "step3Mp", "step3SkillMp"})
+        explained.push_back(Tut(kStep3 + "/" + callout));
+    expectClear(explained);
 }
 
 // A lost first battle: the home entry ends the tutorial without its pass and starts it again

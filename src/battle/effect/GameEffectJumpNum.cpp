@@ -7,7 +7,6 @@
 #include "platform/core/Random.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
 
@@ -15,15 +14,6 @@ namespace game {
 
 using platform::Tweens::Fade;
 using platform::Tweens::Scale;
-
-void GameEffectNumBase::Update() { FollowTimeScale(); }
-
-void GameEffectNumBase::FollowTimeScale() {
-    const float scale = platform::Time::TimeScale();
-    if (scale == tweenTimeScale_) return;
-    tweenTimeScale_ = scale;
-    for (const platform::TweenHandle& t : tweens_) t.SetTimeScale(scale);
-}
 
 void GameEffectNumBase::KillTweens() {
     for (platform::TweenHandle& t : tweens_) {
@@ -33,8 +23,6 @@ void GameEffectNumBase::KillTweens() {
 }
 
 platform::TweenHandle GameEffectNumBase::Track(platform::TweenHandle tween) {
-    FollowTimeScale();
-    tween.SetTimeScale(tweenTimeScale_);
     for (platform::TweenHandle& slot : tweens_) {
         if (!slot.IsActive()) {
             slot = tween;

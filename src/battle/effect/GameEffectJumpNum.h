@@ -2,7 +2,8 @@
 // The numbers over roles: four jumping damage numbers (normal, critical, and the two with an
 // arrow for suppression) and the rising heal number. Each keeps its template's colours from
 // creation and starts every play from them, and goes back to its type pool when its move ends.
-// Their tweens follow the game's time scale, so a pause holds them like the rest of the battle.
+// Their tweens run on the tween drive's unscaled time, so a number ends on time even while the
+// game is paused (the pause, revive, boss and win windows).
 #include <array>
 #include <string>
 
@@ -18,23 +19,18 @@ class TextMesh;
 
 namespace game {
 
-// What every number shares: the tweens of one play, held by the time scale and dropped when
-// a new play starts, and the way back to its own type pool.
+// What every number shares: the tweens of one play, dropped when a new play starts, and the way
+// back to its own type pool.
 class GameEffectNumBase : public GameEffectBase {
 protected:
-    GameEffectNumBase() { SetWantsUpdate(true); }
-    void Update() override;
     void KillTweens();
     // Keeps a tween of this play (at most kMaxTweens at once).
     platform::TweenHandle Track(platform::TweenHandle tween);
     void BackToPool();
 
 private:
-    void FollowTimeScale();
     static constexpr size_t kMaxTweens = 4;
     std::array<platform::TweenHandle, kMaxTweens> tweens_{};
-    // The time scale the tweens run at; they are only touched when the game's changes.
-    float tweenTimeScale_ = 1;
 };
 
 // The jump shared by the four damage numbers; each kind adds its colours and its scale step.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/effect/GameEffectBeHit.h"
+#include "battle/effect/EffectLooks.h"
 #include "battle/effect/GameEffectJumpNum.h"
 #include "data/config/PrefabPathConfig.h"
 #include "framework/ObjMgr.h"
@@ -25,7 +26,8 @@ using platform::GameObject;
 
 constexpr const char* kLayer = "Game";
 constexpr int kSparkOrder = 100;
-constexpr int kNumberOrder = 200;
+// The numbers stand above the skills' effects and the speech bubbles, which never hide them.
+constexpr int kNumberOrder = effect_looks::kOrder + 20;
 
 // --- sparks -------------------------------------------------------------------------------------
 

@@ -37,6 +37,10 @@ public:
 
 protected:
     void OnTriggerEnter2D(platform::Collider2D* other) override;
+
+private:
+    void TouchWhatOverlapsIt();
+    bool checkedLaunchPoint_ = false;
 };
 
 }  // namespace game

@@ -48,8 +48,8 @@ public:
     bool ThirdWindKnocks() const override { return true; }
 };
 
-// Its winds stop at their first frame of flight: only a role right at the launch point can be
-// touched before that.
+// Its winds stop at their first frame of flight; that frame touches what a wind overlaps at the
+// launch point (FlyProp), so they land only on an enemy right there.
 class SkillTripleSwordWind : public SkillHeroSwordWindBase {
 public:
     float GetMaxDistance() override { return -1; }

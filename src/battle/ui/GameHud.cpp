@@ -65,7 +65,7 @@ GameObject* TopGroup(GameObject* root, const char* name, platform::Vec2 pos, pla
     return group;
 }
 
-// One skill button, 132 wide: the icon, the cooldown sweep with its seconds, the not-enough-MP
+// One skill button, 132 wide: the icon, the cooldown sweep with its seconds under the glyph, the not-enough-MP
 // shade, the MP cost badge, the skill's label under it, and the layer that closes it to presses.
 BattleBoardSkillBtn* SkillButton(GameObject* list, int id, float x) {
     GameObject* root = UiFactory::Node(list, "BattleBoardSkillBtn" + std::to_string(id), {x, 0}, {132, 170});
@@ -81,9 +81,11 @@ BattleBoardSkillBtn* SkillButton(GameObject* list, int id, float x) {
     skill->notEnoughMaskImg->raycastTarget = false;
     GameObject* cd = UiFactory::Node(btn->GetGameObject(), "cdMaskImg", {0, 0}, {92, 92});
     skill->cdMaskImg = Filled(cd, {0, 0, 0, 0.72f}, Image::FillMethod::Radial360, Image::RadialTop);
-    skill->cdTimeText = Label(cd, "cdTimeText", {0, 0}, {92, 60}, "", 46);
+    // The icon's glyph is a large sign in the middle and a small one low on the right: the
+    // seconds go along the icon's lower rim, the cost badge on its upper-right corner.
+    skill->cdTimeText = Label(cd, "cdTimeText", {0, -51}, {92, 28}, "", 26);
     cd->SetActive(false);
-    GameObject* badge = UiFactory::Node(btn->GetGameObject(), "mpBadge", {44, -44}, {44, 44});
+    GameObject* badge = UiFactory::Node(btn->GetGameObject(), "mpBadge", {44, 44}, {44, 44});
     UiFactory::AddImage(badge, kUi + "hud_mp_badge", Color::White())->raycastTarget = false;
     skill->needMpText = Label(badge, "needMpText", {0, 0}, {44, 44}, "", 26);
     skill->skillLabelNameText = Label(root, "skillLabelNameText", {0, -70}, {200, 30}, "", 24);

@@ -124,13 +124,15 @@ void BuildReviveWindow(GameObject& root) {
     const Color ink{0.35f, 0.22f, 0.1f, 1};
     UiFactory::AddText(UiFactory::Node(body, "title", {0, 300}, {400, 80}), "复活", 56, ink);
 
+    // The gold ring empties radially from the top over its pale track.
+    UiFactory::AddImage(UiFactory::Node(body, "countDownTrack", {0, 100}, {240, 240}), "Texture/smallwin/revive_ring_track")
+        ->raycastTarget = false;
     GameObject* ring = UiFactory::Node(body, "countDownRate", {0, 100}, {240, 240});
-    w->countDownRate = UiFactory::AddImage(ring, "", {1, 0.7f, 0.25f, 1});
+    w->countDownRate = UiFactory::AddImage(ring, "Texture/smallwin/revive_ring");
     w->countDownRate->type = platform::Image::Type::Filled;
     w->countDownRate->fillMethod = platform::Image::FillMethod::Radial360;
     w->countDownRate->fillOrigin = platform::Image::RadialTop;
     w->countDownRate->raycastTarget = false;
-    UiFactory::AddImage(UiFactory::Node(ring, "inner", {0, 0}, {196, 196}), "", {0.98f, 0.95f, 0.88f, 1})->raycastTarget = false;
     w->countDownText = UiFactory::AddText(UiFactory::Node(ring, "countDownText", {0, 0}, {180, 100}), "5s", 64, ink);
     w->countDownText->raycastTarget = false;
 

@@ -228,6 +228,20 @@ void BuildRewardItem(GameObject& root) {
     UiFactory::AddText(UiFactory::Node(&root, "numText", {0, -62}, {130, 36}), "×0", 26, kInk)->raycastTarget = false;
 }
 
+}  // namespace
+
+platform::Text* AddResultTitle(GameObject* body, const std::string& title, platform::Vec2 pos, int fontSize) {
+    GameObject* node = UiFactory::Node(body, "title", pos, {420, fontSize * 1.5f});
+    platform::Text* text = UiFactory::AddText(node, title, fontSize, {0.8f, 0.25f, 0.08f, 1});
+    text->raycastTarget = false;
+    auto* rim = node->AddComponent<platform::Outline>();
+    rim->effectColor = {1, 0.96f, 0.85f, 1};
+    rim->effectDistance = {2, -2};
+    return text;
+}
+
+namespace {
+
 REGISTER_WINDOW_TYPE(WinWindow, WindowPathConfig::WIN);
 void BuildWinWindow(GameObject& root) {
     root.GetRectTransform()->Stretch();
@@ -236,11 +250,11 @@ void BuildWinWindow(GameObject& root) {
     auto* w = root.AddComponent<WinWindow>();
     w->body = body->GetTransform();
 
-    GameObject* light = UiFactory::Node(body, "bgLight", {0, 380}, {260, 260});
-    UiFactory::AddImage(light, "", {1, 0.9f, 0.45f, 0.2f})->raycastTarget = false;
+    GameObject* light = UiFactory::Node(body, "bgLight", {0, 350}, {600, 600});
+    UiFactory::AddImage(light, "Texture/widgets/reward_light")->raycastTarget = false;
     w->bgLightTs = light->GetTransform();
     UiFactory::AddPanel(UiFactory::Node(body, "panel", {0, -40}, {660, 800}), kPanel);
-    UiFactory::AddText(UiFactory::Node(body, "title", {0, 330}, {400, 90}), "胜利", 64, {1, 0.85f, 0.3f, 1});
+    AddResultTitle(body, "胜利", {0, 320}, 64);
 
     w->levelText = UiFactory::AddText(UiFactory::Node(body, "levelText", {-230, 200}, {140, 50}), "Lv.1", 34, kInk);
     GameObject* barBg = UiFactory::Node(body, "expProgressBarBg", {60, 200}, {400, 36});

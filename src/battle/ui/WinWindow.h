@@ -60,4 +60,8 @@ private:
     void TweenExpFill(float to, platform::Ease ease, Action complete);
 };
 
+// The title of a result window (win, level-up): a warm red with a cream rim, read on the cream
+// panel and over the turning light behind it.
+platform::Text* AddResultTitle(platform::GameObject* body, const std::string& title, platform::Vec2 pos, int fontSize);
+
 }  // namespace game

@@ -21,7 +21,7 @@
 #include "foundation/JsonUtil.h"
 #include "foundation/StoreUtil.h"
 #include "foundation/StringFormat.h"
-#include "platform/core/FileSystem.h"
+#include "foundation/SvrEvent.h"
 
 namespace game {
 
@@ -34,6 +34,7 @@ void MainSvr::ResetAllForTests() {
     GameEvent::SceneSwitch.RemoveListenersOf(&instance());
     instance() = MainSvr();
     StoreUtil::ResumeSaving();
+    StoreUtil::ResetCommitState();
     SvrStore::SetNewGameDecision(std::nullopt);
     LevelSvr::ResetInstance();
     ItemSvr::ResetInstance();
@@ -55,6 +56,10 @@ void MainSvr::Init() {
         return;
     }
     isInit_ = true;
+    // Before anything is read: a save stopped half-way is finished or dropped, and the files as
+    // they are now count as the last save, so the next save writes only what changes.
+    StoreUtil::RecoverInterruptedSave(std::string(SaveDataPath::PREFIX));
+    for (const std::string& path : SvrStore::RecordPaths()) StoreUtil::RememberCommitted(path);
     // One decision for the whole save: a record that is missing or damaged in a saved game is
     // rebuilt without the starting grant.
     newGame_ = SvrStore::FolderHoldsNewGame();
@@ -89,21 +94,20 @@ void MainSvr::Init() {
 }
 
 void MainSvr::SaveAllLocalData() {
-    if (svrList.empty()) return;
-    const int failuresBefore = StoreUtil::SaveFailureCount();
-    bool synced = true;
+    if (svrList.empty() || StoreUtil::SavingStopped()) return;
+    bool saved = false;
     {
-        // One folder sync for all the renames rather than one per file.
-        platform::FileSystem::DirSyncBatch batch;
+        StoreUtil::SaveBatch batch;
         for (ISvr* svr : svrList) svr->SaveLocalData();
-        std::string error;
-        synced = batch.Finish(&error);
-        if (!synced) DebugLogUtil::LogWarning("exception=" + error);
+        saved = batch.Commit();
     }
-    // Only a save-all that wrote (and synced) every record ends the new game; until then a
-    // restart finishes it.
-    const bool allSaved = synced && StoreUtil::SaveFailureCount() == failuresBefore;
-    if (newGame_ && allSaved && SvrStore::ClearFirstSavePending()) {
+    if (!saved && !lastSaveFailed_) {
+        // Once per run of failures; the records stay unsaved and go into the next save.
+        SvrEvent::SaveFailed.Invoke();
+    }
+    lastSaveFailed_ = !saved;
+    // Only a commit that holds every record ends the new game; until then a restart finishes it.
+    if (newGame_ && saved && StoreUtil::AllCommitted(SvrStore::RecordPaths()) && SvrStore::ClearFirstSavePending()) {
         newGame_ = false;
         SvrStore::SetNewGameDecision(false);
     }

@@ -20,8 +20,11 @@ public:
     std::vector<ISvr*> svrList;
 
     void Init();
-    // Writes nothing until Init has registered the services; syncs the folder once for all files.
+    // Writes nothing until Init has registered the services. The records that changed are
+    // committed together (StoreUtil::SaveBatch); the unchanged ones are not written.
     void SaveAllLocalData();
+    // The last save-all did not reach the disk (its records go into the next one).
+    bool LastSaveFailed() const { return lastSaveFailed_; }
     void RefreshSvr();
     void OnSceneSwitch(SceneEnum scene);
     // Removes the whole "svr" folder; the records in memory stay.
@@ -37,6 +40,7 @@ public:
 private:
     bool isInit_ = false;
     bool newGame_ = false;  // until the new game's first save-all has written every record
+    bool lastSaveFailed_ = false;
 };
 
 }  // namespace game

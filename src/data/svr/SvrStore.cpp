@@ -83,6 +83,7 @@ bool SvrStore::IsObjectText(const std::string& text) {
 }
 
 std::string SvrStore::MoveAsideDamaged(const std::string& path) {
+    StoreUtil::ForgetCommitted(path);  // whatever happens to the file, the next save writes it
     // Two damaged starts within one second must not overwrite the first copy.
     std::string target = FreeSideName(path, "damaged");
     std::error_code ec;

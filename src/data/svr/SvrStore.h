@@ -16,7 +16,7 @@ struct SvrStore {
         // What StoreUtil::Load reads, except that a text which is not an object (say "null")
         // counts as damaged rather than as a record of defaults.
         std::optional<T> record;
-        auto text = FileUtil::ReadFile(StoreUtil::GetFullPath(path));
+        auto text = FileUtil::ReadFile(StoreUtil::ReadFullPath(path));
         if (text && IsObjectText(*text)) {
             // Out-of-range numbers are clamped with a warning naming this file.
             json::ReadScope scope(path, json::NumberPolicy::Repair);

@@ -19,6 +19,16 @@ void RedPoint::OnDestroy() {
     SvrEvent::RedPointShowEvent.RemoveListenersOf(this);
 }
 
+RedPoint* RedPoint::AddTo(platform::GameObject* holder, RedPointPos pos, platform::Vec2 at) {
+    if (!holder) return nullptr;
+    platform::GameObject* go = platform::Templates::Instantiate(kTemplatePath, holder->GetTransform());
+    if (!go) return nullptr;
+    go->GetRectTransform()->SetAnchoredPosition(at);
+    auto* point = go->GetComponent<RedPoint>();
+    point->redPointPos = pos;
+    return point;
+}
+
 void RedPoint::OnRedPointClear(RedPointPos pos) {
     if (pos != redPointPos) return;
     if (platform::Image* dot = redPointImg.Get()) dot->GetGameObject()->SetActive(false);

@@ -3,6 +3,7 @@
 // sub-page (the enhance panel, or the hint while nothing is picked, over the equipment board)
 // or the quality-up sub-page.
 #include "home/common/EqUiItem.h"
+#include "home/common/RedPoint.h"
 #include "home/common/UiTips.h"
 #include "home/equipment/EqDisplayBoard.h"
 #include "home/equipment/EqEnhancePage.h"
@@ -186,10 +187,13 @@ void BuildEqPage(GameObject& root) {
         platform::Button* on = TagButton(&root, "tagSelectBtn_" + std::to_string(i), labels[i], -255 + 210.0f * i, true);
         off->GetGameObject()->SetActive(i != 0);
         on->GetGameObject()->SetActive(i == 0);
+        // The quality-up tag's dot; opening the sub-page clears it, so the selected tag needs none.
+        if (i == 1) RedPoint::AddTo(off->GetGameObject(), RedPointPos::QualityUp, {90, 28});
         eqPage->tagUnSelectBtn.emplace_back(off);
         eqPage->tagSelectBtn.emplace_back(on);
     }
     eqPage->recastBtn = UiFactory::MakeButton(root.GetTransform(), "recastBtn", "重铸", {170, 465}, {130, 66}, "", {0.45f, 0.7f, 0.95f, 1});
+    RedPoint::AddTo(eqPage->recastBtn->GetGameObject(), RedPointPos::Recast, {58, 26});
     eqPage->ResovleBtn = UiFactory::MakeButton(root.GetTransform(), "ResovleBtn", "分解", {308, 465}, {130, 66}, "", {0.93f, 0.55f, 0.35f, 1});
 
     BuildEnhancePage(&root, eqPage);

@@ -7,6 +7,7 @@
 #include "home/common/CoinStrip.h"
 #include "home/common/DiamondStrip.h"
 #include "home/common/LongScreenTopUiFixer.h"
+#include "home/common/RedPoint.h"
 #include "home/common/ResourceStripTemplate.h"
 #include "home/equipment/BattlePreparePageMain.h"
 #include "home/equipment/EqPage.h"
@@ -81,13 +82,17 @@ void BuildTopBar(GameObject* root, MainPage* page) {
     page->topBarGameObj = bar;
 }
 
+// Where a notification dot sits on a left-side button: its upper right.
+constexpr platform::Vec2 kSideDot{36, 36};
+
 // A round left-side button with its caption under it.
 platform::Button* SideButton(GameObject* parent, const std::string& name, const std::string& picture, const std::string& caption,
                              float y) {
     platform::Button* b = UiFactory::MakeButton(parent->GetTransform(), name, "", {-315, y}, {100, 100}, kHome + picture, Color::White());
-    GameObject* cap = UiFactory::Node(b->GetGameObject(), "caption", {0, -52}, {140, 36});
+    // Four signs wide and nudged right, so the plate stays inside the screen's left edge.
+    GameObject* cap = UiFactory::Node(b->GetGameObject(), "caption", {2, -52}, {112, 36});
     UiFactory::AddImage(cap, kHome + "value_plate", Color::White())->raycastTarget = false;
-    Label(cap, "Text", caption, {0, 0}, {140, 36}, 22, Color::White());
+    Label(cap, "Text", caption, {0, 0}, {112, 36}, 22, Color::White());
     return b;
 }
 
@@ -102,6 +107,9 @@ void BuildMainTab(GameObject* page, MainPage* main) {
     main->entrustTaskBtn = SideButton(page, "entrustTaskBtn", "btn_entrust", "委托任务", 220);
     main->packageWindowBtn = SideButton(page, "packageWindowBtn", "btn_package", "背包", 80);
     main->quickOfflineEarnBtn = SideButton(page, "quickOfflineEarnBtn", "btn_quick_offline", "快速挂机", -60);
+    RedPoint::AddTo(main->mainTaskBtn->GetGameObject(), RedPointPos::MainTask, kSideDot);
+    RedPoint::AddTo(main->entrustTaskBtn->GetGameObject(), RedPointPos::EntrustEnter, kSideDot);
+    RedPoint::AddTo(main->quickOfflineEarnBtn->GetGameObject(), RedPointPos::QuickOfflineEarn, kSideDot);
 
     platform::Button* start = UiFactory::MakeButton(page->GetTransform(), "startBtn", "", {0, -455}, {340, 120}, kHome + "start_btn", Color::White());
     platform::Text* label = Label(start->GetGameObject(), "label", "开始战斗", {30, 4}, {240, 80}, 44, Color::White());
@@ -121,6 +129,7 @@ void BuildActivityPage(GameObject* root, MainPage* main) {
     GameObject* page = StandInPage(root, "ActivityPage", "活动");
     auto* activity = page->AddComponent<ActivityPage>();
     activity->entrustTaskBtn = UiFactory::MakeButton(page->GetTransform(), "entrustTaskBtn", "委托任务", {0, 200}, {520, 140});
+    RedPoint::AddTo(activity->entrustTaskBtn->GetGameObject(), RedPointPos::EntrustEnter, {245, 55});
     activity->secondActivityBtn = UiFactory::MakeButton(page->GetTransform(), "secondActivityBtn", "限时活动", {0, 20}, {520, 140}, "",
                                                         {0.45f, 0.7f, 0.95f, 1});
     activity->thirdActivityBtn = UiFactory::MakeButton(page->GetTransform(), "thirdActivityBtn", "冒险之旅", {0, -160}, {520, 140}, "",
@@ -157,6 +166,8 @@ void BuildBottomBar(GameObject* root, MainPage* main) {
         platform::Image* img = Picture(b->GetGameObject(), "icon", on ? kTabs[i].on : kTabs[i].off, {0, 14}, {80, 80});
         platform::Text* text = Label(b->GetGameObject(), "label", kTabs[i].label, {0, -42}, {140, 40}, 28,
                                      on ? Color{0.64f, 0.41f, 0.23f, 1} : Color{0.93f, 0.63f, 0.40f, 1});
+        if (i == MainPageBottomPageIndex::EQ_PAGE) RedPoint::AddTo(b->GetGameObject(), RedPointPos::EqPage, {42, 48});
+        if (i == MainPageBottomPageIndex::SHOP_PAGE) RedPoint::AddTo(b->GetGameObject(), RedPointPos::Shop, {42, 48});
         main->bottomBtnList[i] = b;
         main->bottomIconImgList[i] = img;
         main->bottomIconTextList[i] = text;

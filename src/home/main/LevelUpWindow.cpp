@@ -26,6 +26,11 @@ namespace {
 void SetNumber(const Ref<platform::Text>& text, int value) {
     if (auto* t = text.Get()) t->text = std::to_string(value);
 }
+// An "after" number in green only when it rose; the same number reads in the row's ink.
+void SetAfter(const Ref<platform::Text>& text, int before, int after) {
+    SetNumber(text, after);
+    if (auto* t = text.Get()) t->color = after > before ? platform::Color{0.2f, 0.6f, 0.25f, 1} : platform::Color{0.35f, 0.22f, 0.1f, 1};
+}
 void SetShown(platform::Component* c, bool shown) {
     if (c) c->GetGameObject()->SetActive(shown);
 }
@@ -57,11 +62,11 @@ void LevelUpWindow::UpdateData(std::shared_ptr<UserLevelUpData> data, WinWindow*
     const UserLevelUpData shown = userLevelUpData ? *userLevelUpData : UserLevelUpData{};
     SetNumber(levelText, shown.curLevel);
     SetNumber(battleValueBeforeText, shown.battleValueBefore);
-    SetNumber(battleValueAfterText, shown.battleValueAfter);
+    SetAfter(battleValueAfterText, shown.battleValueBefore, shown.battleValueAfter);
     SetNumber(eachMinGetCoinBeforeText, shown.eachMinGetCoinBefore);
-    SetNumber(eachMinGetCoinAfterText, shown.eachMinGetCoinAfter);
+    SetAfter(eachMinGetCoinAfterText, shown.eachMinGetCoinBefore, shown.eachMinGetCoinAfter);
     SetNumber(eachMinGetOreBeforeText, shown.eachMinGetOreBefore);
-    SetNumber(eachMinGetOreAfterText, shown.eachMinGetOreAfter);
+    SetAfter(eachMinGetOreAfterText, shown.eachMinGetOreBefore, shown.eachMinGetOreAfter);
     SetNumber(getDiamondNumText, shown.getDiamondNum);
     if (auto* light = levelUpBgLightImg.Get())
         platform::Tweens::RotateZBy(light->GetTransform(), 360, 10).SetEase(platform::Ease::Linear).SetLoops(-1);
@@ -150,11 +155,11 @@ void BuildLevelUpWindow(GameObject& root) {
     GameObject* body = UiFactory::Node(&root, "body", {0, 0}, {640, 820});
     w->body = body->GetTransform();
 
-    GameObject* light = UiFactory::Node(body, "levelUpBgLightImg", {0, 380}, {240, 240});
-    w->levelUpBgLightImg = UiFactory::AddImage(light, "", {1, 0.9f, 0.45f, 0.2f});
+    GameObject* light = UiFactory::Node(body, "levelUpBgLightImg", {0, 360}, {560, 560});
+    w->levelUpBgLightImg = UiFactory::AddImage(light, "Texture/widgets/reward_light");
     w->levelUpBgLightImg->raycastTarget = false;
     UiFactory::AddPanel(UiFactory::Node(body, "panel", {0, -50}, {640, 720}), kPanel);
-    UiFactory::AddText(UiFactory::Node(body, "title", {0, 370}, {400, 70}), "等级提升", 48, {1, 0.85f, 0.3f, 1});
+    AddResultTitle(body, "等级提升", {0, 350}, 48);
     UiFactory::AddText(UiFactory::Node(body, "levelLabel", {-40, 260}, {120, 70}), "Lv.", 44, kInk);
     w->levelText = UiFactory::AddText(UiFactory::Node(body, "levelText", {50, 260}, {120, 70}), "1", 52, kInk);
 

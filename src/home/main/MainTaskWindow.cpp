@@ -296,7 +296,8 @@ REGISTER_TEMPLATE(MainTaskItem::kTemplatePath, true, BuildTaskItem);
 void BuildChestRewardCell(GameObject& root) {
     root.GetRectTransform()->SetSizeDelta({90, 100});
     UiFactory::AddImage(UiFactory::Node(&root, "icon", {0, 12}, {70, 70}), "")->raycastTarget = false;
-    Label(&root, "num", "+0", {0, -36}, {90, 28}, 22);
+    // Cream on the preview's dark panel.
+    Label(&root, "num", "+0", {0, -36}, {90, 28}, 22, {1, 0.95f, 0.8f, 1});
 }
 REGISTER_TEMPLATE("Prefab/MainTask/ChestRewardCell", true, BuildChestRewardCell);
 
@@ -341,8 +342,9 @@ void BuildMainTaskWindow(GameObject& root) {
     UiFactory::AddImage(tap, "", {0, 0, 0, 0.01f});
     w->fullScreenBtn = tap->AddComponent<platform::Button>();
     tap->SetActive(false);
-    GameObject* preview = UiFactory::Node(&root, "chestReward", {0, 300}, {460, 200});
-    UiFactory::AddPanel(preview, {0.3f, 0.25f, 0.22f, 0.95f});
+    // Opaque, just under the chest's row, so the row's title never shows through it.
+    GameObject* preview = UiFactory::Node(&root, "chestReward", {0, 185}, {460, 200});
+    UiFactory::AddPanel(preview, {0.3f, 0.25f, 0.22f, 1});
     Label(preview, "title", "宝箱奖励", {0, 70}, {300, 40}, 26, {1, 0.9f, 0.6f, 1});
     GameObject* cells = UiFactory::Node(preview, "rewardContainer", {0, -20}, {420, 110});
     auto* row = cells->AddComponent<platform::HorizontalLayoutGroup>();

@@ -21,6 +21,10 @@
 
 namespace game {
 
+namespace {
+const platform::Color kSoldOutGrey{0.62f, 0.6f, 0.58f, 1};
+}  // namespace
+
 std::string ShopSelectionItem::DiscountNumberText(float discount) {
     char buf[32];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, discount);
@@ -29,7 +33,10 @@ std::string ShopSelectionItem::DiscountNumberText(float discount) {
 
 void ShopSelectionItem::Awake() {
     if (platform::Text* t = discountText.Get()) originDiscountTextStr_ = t->text;
-    if (auto* b = buyBtn.Get()) b->onClick.AddListener([this] { OnBuyBtnClick(); }, this);
+    if (auto* b = buyBtn.Get()) {
+        b->onClick.AddListener([this] { OnBuyBtnClick(); }, this);
+        if (auto* img = b->GetGameObject()->GetComponent<platform::Image>()) buyBtnColor_ = img->color;
+    }
 }
 
 void ShopSelectionItem::OnDestroy() {
@@ -46,8 +53,14 @@ void ShopSelectionItem::UpdateData(std::shared_ptr<ShopSelectionData> data) {
         return;
     }
     const bool bought = d->state == ShopGoodsState::HasBuy;
+    // Enhance stones right after an offline collection can come to 0: nothing to sell, so the
+    // button is off and greyed, but the cell is not marked bought.
+    const bool nothingToSell = d->goodsItemData.num <= 0;
     if (platform::GameObject* tick = TickImg.Get()) tick->SetActive(bought);
-    if (platform::Button* b = buyBtn.Get()) b->interactable = !bought;
+    if (platform::Button* b = buyBtn.Get()) {
+        b->interactable = !bought && !nothingToSell;
+        if (auto* img = b->GetGameObject()->GetComponent<platform::Image>()) img->color = nothingToSell && !bought ? kSoldOutGrey : buyBtnColor_;
+    }
     if (platform::CanvasGroup* g = canvasGroup.Get()) g->alpha = bought ? 0.5f : 1;
     if (platform::Text* t = discountText.Get()) t->text = Format(originDiscountTextStr_, {DiscountNumberText(d->discount)});
     if (platform::Text* t = priceText.Get()) t->text = std::to_string(d->curMoneyItemData.num);
@@ -77,9 +90,10 @@ void ShopSelectionItem::UpdateData(std::shared_ptr<ShopSelectionData> data) {
 }
 
 void ShopSelectionItem::OnBuyBtnClick() {
-    if (!selectionData) return;
+    // Goods of count 0 have their button off; a press that still arrives takes nothing.
+    if (!selectionData || selectionData->goodsItemData.num <= 0) return;
     if (!ShopSvr::instance().BuyEveryDaySelection(selectionData)) {
-        // The service also refuses goods with nothing to sell: no shortage to claim then.
+        // Refused with the money there (a bought cell): no shortage to claim then.
         const ItemData& price = selectionData->curMoneyItemData;
         if (ItemSvr::instance().GetOwnItemNumById(price.itemId) >= price.num) {
             DebugLogUtil::LogWarning("ShopSelectionItem: selection " + std::to_string(selectionData->index) + " not sold");

@@ -1,6 +1,6 @@
 #pragma once
 // One cell of the daily selections: the goods, its discount and price, and the buy button;
-// a bought cell is dimmed and marked.
+// a bought cell is dimmed and marked, goods of count 0 only have their button off.
 #include <memory>
 #include <string>
 
@@ -48,6 +48,7 @@ protected:
 
 private:
     std::string originDiscountTextStr_;
+    platform::Color buyBtnColor_ = platform::Color::White();
 };
 
 }  // namespace game

@@ -43,6 +43,36 @@ void ReadWavHeader(AudioClip& clip) {
     }
 }
 
+// Reads frequency, channels and length from an Ogg Vorbis stream: the identification header in
+// the first page, the granule position (frames decoded so far) of the last whole page that ends
+// a packet. Leaves them 0 for anything else.
+void ReadOggHeader(AudioClip& clip) {
+    const std::string& b = clip.bytes;
+    auto page = [&](size_t at) { return at + 27 <= b.size() && b.compare(at, 4, "OggS") == 0; };
+    if (!page(0)) return;
+    const size_t packet = 27 + static_cast<unsigned char>(b[26]);  // 0x01 "vorbis" version channels rate
+    if (packet + 16 > b.size() || b[packet] != 1 || b.compare(packet + 1, 6, "vorbis") != 0) return;
+    const int channels = static_cast<unsigned char>(b[packet + 11]);
+    const uint32_t rate = ReadU32(b, packet + 12);
+    if (channels == 0 || rate == 0) return;
+    uint64_t frames = 0;
+    for (size_t at = 0; page(at);) {
+        const size_t segments = static_cast<unsigned char>(b[at + 26]);
+        if (at + 27 + segments > b.size()) break;
+        size_t body = 0;
+        for (size_t i = 0; i < segments; ++i) body += static_cast<unsigned char>(b[at + 27 + i]);
+        const size_t next = at + 27 + segments + body;
+        if (next > b.size()) break;  // a cut-off page counts for nothing
+        uint64_t granule = 0;
+        for (int i = 7; i >= 0; --i) granule = (granule << 8) | static_cast<unsigned char>(b[at + 6 + i]);
+        if (granule != ~uint64_t{0}) frames = granule;  // all ones: no packet ends on this page
+        at = next;
+    }
+    clip.channels = channels;
+    clip.frequency = static_cast<int>(rate);
+    clip.length = static_cast<float>(static_cast<double>(frames) / rate);
+}
+
 std::string LastSegment(const std::string& path) {
     size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -56,6 +86,7 @@ std::shared_ptr<const AudioClip> AudioClip::FromBytes(std::string path, std::str
     clip->path = std::move(path);
     clip->bytes = std::move(bytes);
     ReadWavHeader(*clip);
+    if (clip->length == 0) ReadOggHeader(*clip);
     return clip;
 }
 

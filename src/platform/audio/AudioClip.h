@@ -1,6 +1,7 @@
 #pragma once
 // A sound loaded from the resources: the file's bytes, decoded by the mixer when a device is
-// open. Length and format are read from the WAV header so the silent back end knows them too.
+// open. Length and format are read from the WAV or Ogg Vorbis headers so the silent back end
+// knows them too.
 #include <memory>
 #include <string>
 
@@ -10,7 +11,7 @@ struct AudioClip {
     std::string path;    // extension-less resource path
     std::string name;    // last segment of the path
     std::string bytes;   // the whole file
-    float length = 0;    // seconds; 0 when the header could not be read (OGG)
+    float length = 0;    // seconds; 0 when neither header could be read
     int frequency = 0;
     int channels = 0;
 

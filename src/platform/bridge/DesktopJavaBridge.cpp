@@ -62,9 +62,9 @@ void AppendEventLine(const std::string& name, const std::string& dataJson) {
         return;
     }
     std::string path = FileSystem::Join(root, DesktopSdkWrappers::kEventLogFile);
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-    if (!out) Log::Warning("analytics stand-in: cannot write " + path);
+    // One write of the whole line: on a full disk the line is left out, never half written.
+    const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+    if (!FileSystem::AppendWhole(path, text, &error)) Log::Warning("analytics stand-in: cannot write " + path + ": " + error);
 }
 
 }  // namespace

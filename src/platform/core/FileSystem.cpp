@@ -18,20 +18,72 @@ namespace fs = std::filesystem;
 
 std::function<bool(const std::string&)> FileSystem::beforeRenameHook;
 std::function<void(const std::string&)> FileSystem::dirSyncHook;
+std::function<int(FileSystem::IoStep, const std::string&)> FileSystem::ioHook;
 
 namespace {
 std::string ErrnoText(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
 }
 
-// The open batches and the folders their writes renamed into, in first-written order.
-thread_local int t_batchDepth = 0;
-thread_local std::vector<std::string> t_pendingDirs;
+// False with errno set when the test hook refuses the step.
+bool StepAllowed(FileSystem::IoStep step, const std::string& path) {
+    if (!FileSystem::ioHook) return true;
+    int code = FileSystem::ioHook(step, path);
+    if (code == 0) return true;
+    errno = code;
+    return false;
+}
+
+bool WriteAllFd(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Creates or truncates `path`, writes `bytes` and flushes them; on failure the file is removed.
+bool WriteAndFlush(const std::string& path, std::string_view bytes, std::string* error) {
+    if (!StepAllowed(FileSystem::IoStep::Write, path)) {
+        if (error) *error = ErrnoText("cannot write", path);
+        return false;
+    }
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (error) *error = ErrnoText("cannot open", path);
+        return false;
+    }
+    auto fail = [&](const char* what) {
+        if (error) *error = ErrnoText(what, path);
+        ::close(fd);
+        ::unlink(path.c_str());
+        return false;
+    };
+    if (!WriteAllFd(fd, bytes)) return fail("cannot write");
+    if (!StepAllowed(FileSystem::IoStep::Fsync, path) || ::fsync(fd) != 0) return fail("cannot flush");
+    if (::close(fd) != 0) {
+        if (error) *error = ErrnoText("cannot close", path);
+        ::unlink(path.c_str());
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
 bool FileSystem::SyncDir(const std::string& dir, std::string* error) {
     const std::string d = dir.empty() ? "." : dir;
     if (dirSyncHook) dirSyncHook(d);
+    if (!StepAllowed(IoStep::DirSync, d)) {
+        if (error) *error = ErrnoText("cannot sync the folder", d);
+        return false;
+    }
     int fd = ::open(d.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         if (error) *error = ErrnoText("cannot open the folder", d);
@@ -40,26 +92,6 @@ bool FileSystem::SyncDir(const std::string& dir, std::string* error) {
     bool ok = ::fsync(fd) == 0;
     if (!ok && error) *error = ErrnoText("cannot sync the folder", d);
     ::close(fd);
-    return ok;
-}
-
-FileSystem::DirSyncBatch::DirSyncBatch() { ++t_batchDepth; }
-
-FileSystem::DirSyncBatch::~DirSyncBatch() { Finish(nullptr); }
-
-bool FileSystem::DirSyncBatch::Finish(std::string* error) {
-    if (finished_) return true;
-    finished_ = true;
-    if (--t_batchDepth > 0) return true;
-    std::vector<std::string> dirs;
-    dirs.swap(t_pendingDirs);
-    bool ok = true;
-    for (const std::string& dir : dirs) {
-        std::string why;
-        if (SyncDir(dir, &why)) continue;
-        if (error) *error += (ok ? "" : "; ") + why;
-        ok = false;
-    }
     return ok;
 }
 
@@ -101,51 +133,52 @@ std::optional<std::string> FileSystem::ReadAll(const std::string& path, std::str
 
 bool FileSystem::WriteAtomic(const std::string& path, std::string_view bytes, std::string* error) {
     const std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        if (error) *error = ErrnoText("cannot open", tmp);
-        return false;
-    }
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            if (error) *error = ErrnoText("cannot write", tmp);
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        if (error) *error = ErrnoText("cannot flush", tmp);
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    if (::close(fd) != 0) {
-        if (error) *error = ErrnoText("cannot close", tmp);
-        ::unlink(tmp.c_str());
-        return false;
-    }
+    if (!WriteAndFlush(tmp, bytes, error)) return false;
     if (beforeRenameHook && !beforeRenameHook(path)) {
         if (error) *error = "write of " + path + " interrupted before the rename";
         return false;
     }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        if (error) *error = ErrnoText("cannot replace", path);
+    if (!Rename(tmp, path, error)) {
         ::unlink(tmp.c_str());
         return false;
     }
-    const std::string dir = DirName(path);
-    if (t_batchDepth > 0) {
-        if (std::find(t_pendingDirs.begin(), t_pendingDirs.end(), dir) == t_pendingDirs.end()) t_pendingDirs.push_back(dir);
-        return true;
+    return SyncDir(DirName(path), error);
+}
+
+bool FileSystem::WriteDurable(const std::string& path, std::string_view bytes, std::string* error) {
+    return WriteAndFlush(path, bytes, error);
+}
+
+bool FileSystem::AppendWhole(const std::string& path, std::string_view bytes, std::string* error) {
+    if (!StepAllowed(IoStep::Write, path)) {
+        if (error) *error = ErrnoText("cannot write", path);
+        return false;
     }
-    return SyncDir(dir, error);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (error) *error = ErrnoText("cannot open", path);
+        return false;
+    }
+    const off_t before = ::lseek(fd, 0, SEEK_END);
+    bool ok = WriteAllFd(fd, bytes);
+    if (!ok) {
+        if (error) *error = ErrnoText("cannot write", path);
+        // Half a line would run into the next one.
+        if (before >= 0 && ::ftruncate(fd, before) != 0 && error) *error += " (and cannot cut it back)";
+    }
+    if (::close(fd) != 0 && ok) {
+        if (error) *error = ErrnoText("cannot close", path);
+        ok = false;
+    }
+    return ok;
+}
+
+bool FileSystem::Rename(const std::string& from, const std::string& to, std::string* error) {
+    if (!StepAllowed(IoStep::Rename, to) || ::rename(from.c_str(), to.c_str()) != 0) {
+        if (error) *error = ErrnoText("cannot replace", to);
+        return false;
+    }
+    return true;
 }
 
 namespace {
@@ -162,6 +195,10 @@ bool FileSystem::CreateDirs(const std::string& path, std::string* error) {
 }
 
 bool FileSystem::RemoveFile(const std::string& path, std::string* error) {
+    if (!StepAllowed(IoStep::Remove, path)) {
+        if (error) *error = ErrnoText("cannot remove", path);
+        return false;
+    }
     std::error_code ec;
     fs::remove(path, ec);
     return Succeeded(ec, error);

@@ -19,9 +19,14 @@ public:
                                               size_t maxBytes = kDefaultReadLimit);
     // Writes a temporary file beside `path`, flushes it to disk and renames it over `path`, so a
     // crash leaves either the old file or the new one, never a torn one. The folder is synced
-    // after the rename (a power loss could lose the rename itself), at once or, inside a
-    // DirSyncBatch, when the batch ends.
+    // after the rename (a power loss could lose the rename itself).
     static bool WriteAtomic(const std::string& path, std::string_view bytes, std::string* error);
+    // Writes `path` in place and flushes it to disk (no rename): for files that only count once
+    // something else names them, such as the new versions of a commit.
+    static bool WriteDurable(const std::string& path, std::string_view bytes, std::string* error);
+    // Appends `bytes` whole or not at all: a write cut short (a full disk) is cut back off.
+    static bool AppendWhole(const std::string& path, std::string_view bytes, std::string* error);
+    static bool Rename(const std::string& from, const std::string& to, std::string* error);
     static bool CreateDirs(const std::string& path, std::string* error);
     static bool RemoveFile(const std::string& path, std::string* error);
     // Flushes the folder's entries (renames, new and removed names) to disk.
@@ -37,21 +42,12 @@ public:
     // Tests count the folder syncs.
     static std::function<void(const std::string& dir)> dirSyncHook;
 
-    // While one is alive (on this thread), atomic writes leave their folder's sync to the end of
-    // the outermost batch: one sync per folder for many files.
-    class DirSyncBatch {
-    public:
-        DirSyncBatch();
-        ~DirSyncBatch();
-        DirSyncBatch(const DirSyncBatch&) = delete;
-        DirSyncBatch& operator=(const DirSyncBatch&) = delete;
-        // Syncs the folders written so far (the outermost batch only); false with the reasons
-        // in `error` when a sync failed. The destructor finishes a batch not finished yet.
-        bool Finish(std::string* error);
-
-    private:
-        bool finished_ = false;
-    };
+    // The steps that change the disk, for tests that stop a save at any of them or make one fail.
+    enum class IoStep { Write, Fsync, Rename, DirSync, Remove };
+    // Asked before each step with the file (or folder) it acts on: 0 goes on, an errno value
+    // (ENOSPC, EIO ...) fails the step with it, as if the system had refused it. A test simulates
+    // a kill by failing every step from some point on: nothing after it reaches the disk.
+    static std::function<int(IoStep step, const std::string& path)> ioHook;
 };
 
 }  // namespace platform

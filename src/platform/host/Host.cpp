@@ -102,10 +102,7 @@ int RunHost(const HostOptions& options, const HostConfig& config, const std::str
               AppPaths::AssetsRoot());
     if (!engine.LoadSceneNow(config.firstScene)) return 1;
     ScriptDriver* driver = script ? &*script : nullptr;
-    const int code = options.headless ? RunHeadlessLoop(engine, options, g_stop, driver)
-                                      : RunWindowLoop(engine, options, g_stop, driver, config.appName);
-    // The game stopping itself says why; that wins over a script left waiting.
-    return HostHooks::RequestedExitCode() ? HostHooks::RequestedExitCode() : code;
+    return options.headless ? RunHeadlessLoop(engine, options, g_stop, driver) : RunWindowLoop(engine, options, g_stop, driver, config.appName);
 }
 
 }  // namespace platform

@@ -10,7 +10,7 @@ struct State {
     std::function<void()> onQuit;
     bool ran = false;
     std::atomic<bool> quit{false};
-    std::atomic<int> exitCode{0};
+    int exitCode = 0;
     std::atomic<bool> headless{false};
 };
 State& St() {
@@ -35,15 +35,13 @@ void HostHooks::RunOnQuit() {
 void HostHooks::RequestQuit() { St().quit = true; }
 bool HostHooks::QuitRequested() { return St().quit; }
 void HostHooks::RequestExit(int code) {
-    St().exitCode = code;
-    St().quit = true;
+    SetExitCode(code);
+    RequestQuit();
 }
 void HostHooks::SetHeadless(bool headless) { St().headless = headless; }
 bool HostHooks::IsHeadless() { return St().headless; }
-int HostHooks::RequestedExitCode() { return St().exitCode; }
-void HostHooks::ClearQuitRequest() {
-    St().quit = false;
-    St().exitCode = 0;
-}
+void HostHooks::ClearQuitRequest() { St().quit = false; }
+void HostHooks::SetExitCode(int code) { St().exitCode = code; }
+int HostHooks::ExitCode() { return St().exitCode; }
 
 }  // namespace platform

@@ -67,6 +67,7 @@ int RunHeadlessLoop(Engine& engine, const HostOptions& o, const std::atomic<bool
     if (!o.screenshot.empty()) shoot(o.screenshot);
     HostHooks::RunOnQuit();
     Stopped(engine, i, how);
+    if (HostHooks::ExitCode() != 0) return HostHooks::ExitCode();
     return ScriptFailed(script) ? kScriptFailedExit : shotFailed ? kScreenshotFailedExit : 0;
 }
 
@@ -187,6 +188,7 @@ int RunWindowLoop(Engine& engine, const HostOptions& o, const std::atomic<bool>&
         if (!o.screenshot.empty()) shoot(o.screenshot);
         if (shotFailed && code == 0) code = kScreenshotFailedExit;
         HostHooks::RunOnQuit();
+        if (HostHooks::ExitCode() != 0) code = HostHooks::ExitCode();
         Log::Info("host: drew " + std::to_string(rs->FramesDrawn()) + " frames");
         Stopped(engine, frames, how);
         engine.RemovePhaseHandler(renderHandler);

@@ -180,6 +180,9 @@ void ScriptDriver::Tick(double now, const std::function<void(const std::string&)
                 waiting_ = true;
                 waitStart_ = now;
             }
+            // The presses before it are handled first, so the wait never sees the screen of
+            // before a click that is still queued.
+            if (Input::State().Pending()) return;
             Vec2 at;
             std::string why;
             const bool there = PointerDriver::Reaches(PointerDriver::Find(a.arg), at, why);

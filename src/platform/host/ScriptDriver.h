@@ -13,7 +13,8 @@
 //                                                      presses until a press would reach PATH
 // Times are seconds of unscaled game time (frames times the step, so a fast headless run keeps
 // the game's pace), counted from the start (the first Tick) or from the end of the last wait; the timed lines
-// between two waits run in the order of their times. A wait gives up after its SECONDS
+// between two waits run in the order of their times. A wait first lets every press queued before
+// it be handled (a click takes two frames), then looks. A wait gives up after its SECONDS
 // (default 30). A wait that gives up, or a press (click, down, up) or drag that does not reach
 // its node, ends the script as failed: the host then stops with a non-zero exit, the message
 // names the line and the path, and a picture of that frame is written (FailurePicture). A

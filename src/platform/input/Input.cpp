@@ -15,6 +15,11 @@ void InputState::QueueWheel(Vec2 d) { wheelQueued_ = wheelQueued_ + d; }
 void InputState::QueueText(std::string utf8) { textQueued_ += utf8; }
 void InputState::QueueKey(Key key) { keysQueued_.push_back(key); }
 
+bool InputState::Pending() const {
+    if (!textQueued_.empty() || !keysQueued_.empty()) return true;
+    return std::any_of(pointer_.begin(), pointer_.end(), [](const Raw& r) { return r.action != PointerAction::Move; });
+}
+
 void InputState::Reset() {
     pointer_.clear();
     if (pressed) pointer_.push_back({PointerAction::Up, position});

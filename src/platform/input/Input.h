@@ -36,6 +36,9 @@ public:
     void QueueKey(Key key);
     // Forgets queued events and releases the pointer (focus lost).
     void Reset();
+    // A press, release, text or key queued that no frame has applied yet (moves alone do not
+    // count: a window's mouse sends them all the time).
+    bool Pending() const;
 
     bool pointerKnown = false;
     bool pressed = false;

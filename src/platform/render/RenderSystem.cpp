@@ -124,10 +124,18 @@ struct RenderSystem::Impl {
         Renderer* renderer;
         Canvas* canvas;
     };
+    // An item with the camera that draws it, in the order of the whole frame.
+    struct Drawn {
+        Item item;
+        Camera* cam;
+        size_t camIndex;
+    };
     std::vector<Camera*> cams;
     std::vector<Canvas*> canvases;
     std::vector<Renderer*> renderers;
     std::vector<Item> items;
+    std::vector<Drawn> frame, lifted;
+    std::vector<size_t> camStarts;  // where each camera's items begin in the frame's order
     std::vector<UiDrawItem> uiItems;
     ImageMesh mesh;
     std::vector<Vec2> screen, uv;
@@ -460,6 +468,13 @@ void RenderSystem::Draw(Engine& engine) {
     std::vector<Renderer*>& renderers = m.renderers;
     engine.Service<RenderList>().Live(renderers);
     using Item = Impl::Item;
+    using Drawn = Impl::Drawn;
+    std::vector<Drawn>& frame = m.frame;
+    std::vector<Drawn>& lifted = m.lifted;
+    std::vector<size_t>& camStarts = m.camStarts;
+    frame.clear();
+    lifted.clear();
+    camStarts.clear();
     for (Camera* cam : cams) {
         std::vector<Item>& items = m.items;
         items.clear();
@@ -477,13 +492,32 @@ void RenderSystem::Draw(Engine& engine) {
             if (!a.canvas != !b.canvas) return b.canvas != nullptr;  // sprites before canvases on a tie
             return a.serial < b.serial;
         });
-        for (auto& it : items) {
-            if (it.canvas) m.DrawCanvas(it.canvas);
-            else if (auto* sr = dynamic_cast<SpriteRenderer*>(it.renderer)) m.DrawSprite(*sr, *cam);
-            else if (auto* tm = dynamic_cast<TextMesh*>(it.renderer)) m.DrawTextMesh(*tm, *cam);
-            else if (auto* ps = dynamic_cast<ParticleSystem*>(it.renderer)) m.DrawParticles(*ps, *cam);
-            else if (auto* sk = dynamic_cast<SkeletonAnimation*>(it.renderer)) m.DrawSkeleton(*sk, *cam);
+        const size_t camIndex = camStarts.size();
+        camStarts.push_back(frame.size());
+        for (const Item& it : items) (it.renderer && it.renderer->sortAcrossCameras ? lifted : frame).push_back({it, cam, camIndex});
+    }
+    // A renderer sorted across cameras goes after the last item, from its own camera on, whose
+    // layer and order are not above its own (so last among its own camera's equals).
+    for (const Drawn& d : lifted) {
+        const size_t from = camStarts[d.camIndex];
+        size_t at = from;
+        for (size_t i = from; i < frame.size(); ++i) {
+            const Item& o = frame[i].item;
+            if (o.layer < d.item.layer || (o.layer == d.item.layer && o.order <= d.item.order)) at = i + 1;
         }
+        frame.insert(frame.begin() + static_cast<std::ptrdiff_t>(at), d);
+        // Later cameras that began at or after it begin one further on.
+        for (size_t c = d.camIndex + 1; c < camStarts.size(); ++c)
+            if (camStarts[c] >= at) ++camStarts[c];
+    }
+    for (const Drawn& d : frame) {
+        const Item& it = d.item;
+        Camera* cam = d.cam;
+        if (it.canvas) m.DrawCanvas(it.canvas);
+        else if (auto* sr = dynamic_cast<SpriteRenderer*>(it.renderer)) m.DrawSprite(*sr, *cam);
+        else if (auto* tm = dynamic_cast<TextMesh*>(it.renderer)) m.DrawTextMesh(*tm, *cam);
+        else if (auto* ps = dynamic_cast<ParticleSystem*>(it.renderer)) m.DrawParticles(*ps, *cam);
+        else if (auto* sk = dynamic_cast<SkeletonAnimation*>(it.renderer)) m.DrawSkeleton(*sk, *cam);
     }
     for (Canvas* c : canvases)
         if (c->DrawsAsOverlay()) m.DrawCanvas(c);

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a frame with SDL2: cameras by depth, each drawing its world renderers and its canvases
-// by sorting layer and order, then the overlay canvases. The target is a window or, headless,
+// by sorting layer and order, then the overlay canvases. A renderer that sorts across cameras
+// is drawn, by its own camera, among later cameras' items by its layer and order. The target is a window or, headless,
 // an offscreen surface drawn by SDL's software renderer. Either way the design screen
 // (Screen::Width x Height) is scaled to fit and centred.
 #include <memory>

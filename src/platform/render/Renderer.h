@@ -15,6 +15,10 @@ class Renderer : public Component {
 public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
+    // Sorted by layer and order among what later cameras draw too, not only within its own
+    // camera: a figure on a higher layer shows above a later camera's canvas (a tutorial's mask).
+    // It is still projected by its own camera.
+    bool sortAcrossCameras = false;
     int SortingLayerIndex() const;
     uint64_t Serial() const { return serial_; }
 

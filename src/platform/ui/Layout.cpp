@@ -205,10 +205,17 @@ void GridLayoutGroup::SetLayout() {
     Vec2 align = AnchorFactors(childAlignment);
     float x0 = padding.left + (size.x - padding.left - padding.right - blockW) * align.x;
     float y0 = padding.top + (size.y - padding.top - padding.bottom - blockH) * align.y;
+    // A middle-centred grid (a few rewards shown together) centres its short last row as well;
+    // other alignments keep every row on the block's columns, as lists that grow do.
+    const bool centreShortRow = childAlignment == TextAnchor::MiddleCenter && startAxis == Axis::Horizontal;
+    const int lastRowStart = (rows - 1) * cols;
+    const float shortRowShift = centreShortRow ? (cols - (n - lastRowStart)) * (cellSize.x + spacing.x) * 0.5f : 0;
     for (int i = 0; i < n; ++i) {
         int col = startAxis == Axis::Horizontal ? i % cols : i / rows;
         int row = startAxis == Axis::Horizontal ? i / cols : i % rows;
-        PlaceChild(self, kids[i], x0 + col * (cellSize.x + spacing.x), y0 + row * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
+        const float shift = i >= lastRowStart ? shortRowShift : 0;
+        PlaceChild(self, kids[i], x0 + shift + col * (cellSize.x + spacing.x), y0 + row * (cellSize.y + spacing.y), cellSize.x,
+                   cellSize.y);
     }
 }
 
