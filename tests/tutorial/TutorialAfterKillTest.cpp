@@ -8,7 +8,6 @@
 #include "data/svr/ItemSvr.h"
 #include "foundation/ItemIdEnum.h"
 #include "platform/core/FileSystem.h"
-#include "data/config/SaveDataPath.h"
 
 namespace game::test {
 namespace {
@@ -68,15 +67,16 @@ TEST_F(TutorialAfterKill, SevensOneClickEnhanceAndItsPassAreOneSave) {
     ASSERT_TRUE(host.Click(c1l7 + "/step2/step2EqUiItem"));
     int itemWrites = 0;
     bool passWithTheFirst = false;
-    const std::string items = SaveDataPath::USER_ITEM_SVR_DATA_SAVE_PATH;
-    platform::FileSystem::beforeRenameHook = [&](const std::string& path) {
-        if (path.size() >= items.size() && path.compare(path.size() - items.size(), items.size(), items) == 0 && itemWrites++ == 0)
+    // The first write of the item record after the press belongs to the enhance's save.
+    platform::FileSystem::ioHook = [&](platform::FileSystem::IoStep step, const std::string& path) {
+        if (step == platform::FileSystem::IoStep::Write && path.find("user_item_svr_date") != std::string::npos &&
+            itemWrites++ == 0)
             passWithTheFirst = Passed(1, 7);
-        return true;
+        return 0;
     };
     ASSERT_TRUE(host.Click(c1l7 + "/step3/step3OnClickEnhanceBtn"));
     host.Step();
-    platform::FileSystem::beforeRenameHook = nullptr;
+    platform::FileSystem::ioHook = nullptr;
     EXPECT_TRUE(Passed(1, 7));
     ASSERT_GE(itemWrites, 1);
     EXPECT_TRUE(passWithTheFirst);
