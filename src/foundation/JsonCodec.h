@@ -14,9 +14,15 @@
 // (JsonUtil) turns that into a logged failure.
 //
 // Numbers are checked against their field: a value the field cannot hold (1e300 in an int), or
-// one below the minimum a record declares with JSON_MIN, is either repaired (clamped, with one
-// warning naming the source and the field) or rejected (thrown), as the ReadScope in force says.
-// Saves repair, so one bad number does not cost the rest of the file; tables and replies reject.
+// one outside the bounds a record declares with JSON_MIN and JSON_MAX, is either repaired
+// (clamped, with one warning naming the source and the field) or rejected (thrown), as the
+// ReadScope in force says. Saves repair, so one bad value does not cost the rest of the file;
+// tables and replies reject.
+//
+// Under a repairing scope a value of the wrong kind costs only itself too: the field keeps its
+// default, a list element or map entry that cannot be read is dropped alone, lists and maps past
+// kMaxRepairedElements are cut, and texts past kMaxRepairedText bytes are cut; each with one
+// warning naming the source and the field path.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -82,11 +88,31 @@ struct MinRule {
         return rules;                                                                        \
     }
 
+// The largest value, the same way: JSON_MAX((lastRefreshDay, 366)).
+struct MaxRule {
+    std::string_view name;
+    long long max;
+};
+#define GAME_JSON_MAX_RULE_(name, max) ::game::json::MaxRule{#name, max}
+#define GAME_JSON_MAX_(pair) GAME_JSON_MAX_RULE_ pair
+#define JSON_MAX(...)                                                                        \
+    static std::span<const ::game::json::MaxRule> JsonMaximums() {                           \
+        static const ::game::json::MaxRule rules[] = {GAME_FOR_EACH(GAME_JSON_MAX_, __VA_ARGS__)}; \
+        return rules;                                                                        \
+    }
+
 template <class T>
 concept Record = requires { T::JsonFieldList(); };
 
 template <class T>
 concept RecordWithMinimums = requires { T::JsonMinimums(); };
+
+template <class T>
+concept RecordWithMaximums = requires { T::JsonMaximums(); };
+
+// Far beyond anything the game writes; a repairing read cuts what goes past them.
+inline constexpr size_t kMaxRepairedElements = 10'000;
+inline constexpr size_t kMaxRepairedText = 4 * 1024;
 
 // What a bad number does while a read is running; without a scope a read repairs.
 enum class NumberPolicy { Repair, Reject };
@@ -103,9 +129,15 @@ public:
     ReadScope& operator=(const ReadScope&) = delete;
 
     static NumberPolicy Policy() { return current_ ? current_->policy_ : NumberPolicy::Repair; }
+    // Only an explicit repairing scope (a save being loaded) mends values of the wrong kind.
+    static bool RepairsKinds() { return current_ && current_->policy_ == NumberPolicy::Repair; }
+    // Values repaired so far by this scope.
+    int Repaired() const { return repaired_; }
     static std::string_view Source() { return current_ ? std::string_view(current_->source_) : std::string_view("(text)"); }
     // A repaired value: warns for the first few of a read, counts the rest.
     static void NoteRepaired(std::string_view field, std::string_view value, std::string_view kept);
+    // Any other repair of the field being read: "what" says what became of it.
+    static void NoteMended(std::string_view what);
 
 private:
     std::string source_;
@@ -116,9 +148,13 @@ private:
     static inline thread_local ReadScope* current_ = nullptr;
 };
 
-// The field being read, innermost last, for warnings ("items.num").
+// The field being read, innermost last, for warnings ("items[3].num").
 struct FieldPath {
-    static inline thread_local std::vector<std::string_view> names;
+    struct Step {
+        std::string_view name;  // empty for a list element
+        size_t index = 0;
+    };
+    static inline thread_local std::vector<Step> names;
     static std::string Text();
 };
 
@@ -184,6 +220,35 @@ K KeyFromText(const std::string& s) {
 [[noreturn]] void RejectNumber(std::string_view value);
 void RepairNumber(std::string_view value, std::string_view kept);
 
+// While a bounded number field is read, its repairs wait: the value the text said and what is
+// finally kept (the field's range, then its bound) make one warning.
+class HeldRepair {
+public:
+    HeldRepair() : outer_(held_) { held_ = this; }
+    ~HeldRepair() { held_ = outer_; }
+    HeldRepair(const HeldRepair&) = delete;
+    HeldRepair& operator=(const HeldRepair&) = delete;
+    // False when no field is held: the caller warns at once.
+    static bool Hold(std::string_view value, std::string_view kept) {
+        if (!held_) return false;
+        if (!held_->has_) held_->value_ = value;
+        held_->kept_ = kept;
+        held_->has_ = true;
+        return true;
+    }
+    void Flush() {
+        held_ = outer_;
+        if (has_) RepairNumber(value_, kept_);
+        has_ = false;
+    }
+
+private:
+    std::string value_, kept_;
+    bool has_ = false;
+    HeldRepair* outer_;
+    static inline thread_local HeldRepair* held_ = nullptr;
+};
+
 template <class N>
 std::string NumberText(N n) {
     if constexpr (std::is_floating_point_v<N>) {
@@ -197,7 +262,7 @@ std::string NumberText(N n) {
 template <class T, class Source>
 T OutOfRange(Source value, T kept) {
     if (ReadScope::Policy() == NumberPolicy::Reject) RejectNumber(NumberText(value));
-    RepairNumber(NumberText(value), NumberText(kept));
+    if (!HeldRepair::Hold(NumberText(value), NumberText(kept))) RepairNumber(NumberText(value), NumberText(kept));
     return kept;
 }
 
@@ -243,33 +308,50 @@ T ReadNumber(const Json& j) {
     }
 }
 
-// The record's minimum for one field, applied to a number or to each number of a list or map.
+// The record's bound for one field, applied to a number or to each number of a list or map.
 template <class M>
-void ApplyMinimum(M& v, long long min) {
+void ApplyBound(M& v, long long bound, bool isMax) {
     if constexpr (std::is_integral_v<M> && !std::is_same_v<M, bool>) {
-        if (std::cmp_less(v, min)) v = OutOfRange(v, static_cast<M>(min));
+        if (isMax ? std::cmp_greater(v, bound) : std::cmp_less(v, bound)) v = OutOfRange(v, static_cast<M>(bound));
     } else if constexpr (std::is_floating_point_v<M>) {
-        if (v < static_cast<M>(min)) v = OutOfRange(v, static_cast<M>(min));
+        if (isMax ? v > static_cast<M>(bound) : v < static_cast<M>(bound)) v = OutOfRange(v, static_cast<M>(bound));
     } else if constexpr (IsVector<M>::value || MapLike<M>) {
         for (auto& e : v) {
-            if constexpr (MapLike<M>) ApplyMinimum(e.second, min);
-            else ApplyMinimum(e, min);
+            if constexpr (MapLike<M>) ApplyBound(e.second, bound, isMax);
+            else ApplyBound(e, bound, isMax);
         }
     }
 }
 
 template <class T, class M>
-void ApplyMinimumOf(std::string_view name, M& v) {
+void ApplyBoundsOf(std::string_view name, M& v) {
     if constexpr (RecordWithMinimums<T>) {
         for (const auto& rule : T::JsonMinimums())
-            if (rule.name == name) ApplyMinimum(v, rule.min);
+            if (rule.name == name) ApplyBound(v, rule.min, false);
+    }
+    if constexpr (RecordWithMaximums<T>) {
+        for (const auto& rule : T::JsonMaximums())
+            if (rule.name == name) ApplyBound(v, rule.max, true);
     }
 }
 
 struct FieldName {
-    explicit FieldName(std::string_view name) { FieldPath::names.push_back(name); }
+    explicit FieldName(std::string_view name) { FieldPath::names.push_back({name, 0}); }
+    explicit FieldName(size_t index) { FieldPath::names.push_back({{}, index}); }
     ~FieldName() { FieldPath::names.pop_back(); }
 };
+
+// One value under a repairing scope: what cannot be read is reported and left to the caller.
+template <class F>
+bool ReadMended(F&& read, std::string_view instead) {
+    try {
+        read();
+        return true;
+    } catch (const std::exception& e) {
+        ReadScope::NoteMended(std::string("cannot be read (") + e.what() + "), " + std::string(instead));
+        return false;
+    }
+}
 
 template <class T>
 void WriteFields(Json& j, const T& v) {
@@ -291,8 +373,14 @@ void ReadFields(const Json& j, T& v) {
                     auto it = j.find(f.name);
                     if (it == j.end()) return;
                     FieldName scope(f.name);
-                    Read(*it, v.*(f.ptr));
-                    ApplyMinimumOf<T>(f.name, v.*(f.ptr));
+                    using M = std::remove_cvref_t<decltype(v.*(f.ptr))>;
+                    std::optional<HeldRepair> held;
+                    if constexpr (std::is_arithmetic_v<M>) held.emplace();
+                    if (!ReadScope::RepairsKinds()) Read(*it, v.*(f.ptr));
+                    else if (!ReadMended([&] { Read(*it, v.*(f.ptr)); }, "its default is kept"))
+                        v.*(f.ptr) = T{}.*(f.ptr);
+                    ApplyBoundsOf<T>(f.name, v.*(f.ptr));
+                    if (held) held->Flush();
                 }(),
                 ...);
         },
@@ -351,23 +439,49 @@ void Read(const Json& j, T& v) {
         v = static_cast<T>(detail::ReadNumber<std::underlying_type_t<T>>(j));
     } else if constexpr (std::is_same_v<T, std::string>) {
         v = j.is_null() ? std::string() : j.get<std::string>();
+        if (v.size() > kMaxRepairedText && ReadScope::RepairsKinds()) {
+            size_t cut = kMaxRepairedText;
+            while (cut > 0 && (static_cast<unsigned char>(v[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+            v.resize(cut);
+            ReadScope::NoteMended("is longer than " + std::to_string(kMaxRepairedText) + " bytes and is cut");
+        }
     } else if constexpr (IsVector<T>::value) {
         v.clear();
         if (j.is_null()) return;
         if (!j.is_array()) throw std::invalid_argument("expected an array");
-        for (const auto& item : j) {
+        const bool mend = ReadScope::RepairsKinds();
+        for (size_t i = 0; i < j.size(); ++i) {
+            if (mend && i == kMaxRepairedElements) {
+                ReadScope::NoteMended("has " + std::to_string(j.size()) + " elements; the first " +
+                                      std::to_string(kMaxRepairedElements) + " are kept");
+                break;
+            }
             typename T::value_type e{};
-            Read(item, e);
+            detail::FieldName at(i);
+            if (!mend) Read(j[i], e);
+            else if (!detail::ReadMended([&] { Read(j[i], e); }, "the element is dropped")) continue;
             v.push_back(std::move(e));
         }
     } else if constexpr (MapLike<T>) {
         v.clear();
         if (j.is_null()) return;
         if (!j.is_object()) throw std::invalid_argument("expected an object");
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            typename T::mapped_type e{};
-            Read(it.value(), e);
-            v.emplace(detail::KeyFromText<typename T::key_type>(it.key()), std::move(e));
+        const bool mend = ReadScope::RepairsKinds();
+        size_t n = 0;
+        for (auto it = j.begin(); it != j.end(); ++it, ++n) {
+            if (mend && n == kMaxRepairedElements) {
+                ReadScope::NoteMended("has " + std::to_string(j.size()) + " entries; the first " +
+                                      std::to_string(kMaxRepairedElements) + " are kept");
+                break;
+            }
+            detail::FieldName at(it.key());
+            auto read = [&] {
+                typename T::mapped_type e{};
+                Read(it.value(), e);
+                v.emplace(detail::KeyFromText<typename T::key_type>(it.key()), std::move(e));
+            };
+            if (!mend) read();
+            else detail::ReadMended(read, "the entry is dropped");
         }
     } else if constexpr (Record<T>) {
         if (j.is_null()) return;  // a value record cannot be absent: it keeps its defaults

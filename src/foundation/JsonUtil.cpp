@@ -146,11 +146,21 @@ void ReadScope::NoteRepaired(std::string_view field, std::string_view value, std
                                     {platform::LogSafe(Source()), field, value, kept}));
 }
 
+void ReadScope::NoteMended(std::string_view what) {
+    if (current_ && ++current_->repaired_ > kWarned) return;
+    DebugLogUtil::LogWarning(
+        Format("{0}: field {1} {2}", {platform::LogSafe(Source()), platform::LogSafe(FieldPath::Text()), platform::LogSafe(what)}));
+}
+
 std::string FieldPath::Text() {
     std::string out;
-    for (auto name : names) {
+    for (const auto& step : names) {
+        if (step.name.empty()) {
+            out += '[' + std::to_string(step.index) + ']';
+            continue;
+        }
         if (!out.empty()) out += '.';
-        out += name;
+        out += step.name;
     }
     return out.empty() ? std::string("(value)") : out;
 }

@@ -33,7 +33,9 @@ void InitScene::Awake() { MainMgr::isInit = true; }
 void InitScene::Start() {
     MainMgr::instance->ResetCamera();
     platform::Log::Info("init scene started, going home in 1 s");
-    TimeMgr::instance->DelayDo(1, [] { MainMgr::instance->GoHome(nullptr); });
+    TimeMgr::instance->DelayDo(1, [] {
+        if (!MainMgr::startFailed) MainMgr::instance->GoHome(nullptr);
+    });
 }
 
 namespace {

@@ -17,6 +17,7 @@
 #include "framework/WindowMgr.h"
 #include "platform/core/Log.h"
 #include "platform/host/HostHooks.h"
+#include "platform/host/HostLoop.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -48,6 +49,7 @@ void MainMgr::InitFromGameScene() {
 }
 
 void MainMgr::RealInit() {
+    startFailed = false;
     // 1. The screen never sleeps.
     platform::Screen::SetSleepTimeout(platform::Screen::NeverSleep);
     // 2. The SDK manager starts the analytics bridge.
@@ -56,8 +58,14 @@ void MainMgr::RealInit() {
     AnalysisMgr::instance->startUpTimeStamp = DateUtil::GetTimestampMillis();
     // 4. Target frame rate.
     platform::Application::SetTargetFrameRate(60);
-    // 5. The eager configuration tables.
-    MainConfigMgr::instance().Init();
+    // 5. The eager configuration tables. Without one of them the services would build records
+    // from nothing and save them over the player's: stop before any save is read.
+    if (!MainConfigMgr::instance().Init()) {
+        startFailed = true;
+        Log::Error("a start-up table cannot be read; the game stops before any save is read or written");
+        platform::HostHooks::RequestExit(platform::kAssetsFailedExit);
+        return;
+    }
     // 6. The time manager must exist.
     if (TimeMgr::instance) TimeMgr::instance->Init();
     // 7. The template manager must exist.

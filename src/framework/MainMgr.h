@@ -18,6 +18,8 @@ public:
     static constexpr int kSaveFailedExit = 4;
     static constexpr const char* SAVE_FAILED_TIPS = "存档失败，请检查存储空间";
     static inline bool isInit = false;
+    // The start-up stopped short (a table it needs did not load): the game goes nowhere.
+    static inline bool startFailed = false;
 
     bool isOpenPrepareBattlePageAfterGoHome = false;
     bool isLaseGameWin = false;

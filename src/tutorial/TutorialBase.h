@@ -53,6 +53,11 @@ public:
     void BattleWon() { endsAtHomeEntry_ = false; }
     bool EndsAtHomeEntry() const { return endsAtHomeEntry_; }
 
+    // At a home entry after a kill that came between this tutorial's won battle and its pass:
+    // a tutorial whose rest happens at home starts that rest here (StartTutorial has not run).
+    // Only the ones that can override it; the others have their pass recorded instead.
+    virtual void ResumeAfterWonBattle(int chapterId1, int stageId1) { (void)chapterId1, (void)stageId1; }
+
     // One analytics step, e.g. Report(&AnalysisMgr::TutorialNewerEvent2).
     static void Report(Step step);
 

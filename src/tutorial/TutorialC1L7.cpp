@@ -47,6 +47,11 @@ void TutorialC1L7::StartTutorial(int chapterId1, int stageId1) {
     });
 }
 
+void TutorialC1L7::ResumeAfterWonBattle(int chapterId1, int stageId1) {
+    TutorialBase::StartTutorial(chapterId1, stageId1);
+    Step1();
+}
+
 void TutorialC1L7::OnWin() {
     DelayUtil::DelayToDo(this, 0.1f, [] {
         // The battle may already be behind the cover's scene load.
@@ -126,9 +131,13 @@ void TutorialC1L7::HandleEqUiItemBeClick(std::shared_ptr<EqData> eqData, EqUiIte
 
 void TutorialC1L7::OnOneClickCopy() {
     EqEnhanceProperty* panel = Panel();
+    const int chapter = chapterId, stage = stageId;
+    // The pass goes into the enhance's own save: a kill between two saves would otherwise keep
+    // one without the other. The second save finds nothing more to write.
+    TutorialSvr::instance().NoteTutorialPass(chapter, stage);
     if (panel) panel->OneClickEnhanceBtnClick();
     EndTutorial();
-    TutorialSvr::instance().RecordTutorialHasPass(chapterId, stageId);
+    TutorialSvr::instance().RecordTutorialHasPass(chapter, stage);
     Report(&AnalysisMgr::TutorialEnhanceEvent3);
     if (platform::Button* enhance = panel ? panel->enhanceBtn.Get() : nullptr) {
         enhance->onClick.RemoveListenersOf(&kEnhance4Owner);

@@ -25,6 +25,8 @@ public:
     platform::Ref<EqUiItem> newerSwordEqUiItem;
 
     void StartTutorial(int chapterId1, int stageId1) override;
+    // The enhance lesson is all at home: it starts again from its first step.
+    void ResumeAfterWonBattle(int chapterId1, int stageId1) override;
     // The sword copy was pressed.
     void HandleEqUiItemBeClick(std::shared_ptr<EqData> eqData, EqUiItem* eqUiItem) override;
 

@@ -54,6 +54,16 @@ void TutorialC2L1::StartTutorial(int chapterId1, int stageId1) {
     });
 }
 
+void TutorialC2L1::ResumeAfterWonBattle(int chapterId1, int stageId1) {
+    TutorialBase::StartTutorial(chapterId1, stageId1);
+    platform::Ref<TutorialC2L1> self(this);
+    // After the home page has been built, as when coming home from the battle.
+    if (TimeMgr::instance)
+        TimeMgr::instance->NextFrameDoNoPause([self] {
+            if (TutorialC2L1* t = self.Get()) t->Step4();
+        });
+}
+
 void TutorialC2L1::OnWin() {
     StopSceneSwitch();
     DelayUtil::DelayToDo(this, 1, [this] {

@@ -25,6 +25,8 @@ public:
     platform::Ref<EntrustTaskWindow> entrustTaskWindow;
 
     void StartTutorial(int chapterId1, int stageId1) override;
+    // The entrust lesson at home (from the activity tab on) starts again.
+    void ResumeAfterWonBattle(int chapterId1, int stageId1) override;
 
 private:
     void OnWin();

@@ -1,7 +1,9 @@
 #include "tutorial/TutorialMgr.h"
 
+#include <optional>
 #include <string>
 
+#include "data/config/LevelConfigMgr.h"
 #include "data/config/PrefabPathConfig.h"
 #include "data/svr/LevelSvr.h"
 #include "data/svr/TutorialSvr.h"
@@ -29,6 +31,28 @@ bool HasTutorial(int chapterId, int stageId) {
     for (int stage : {1, 2, 3, 4, 7, 11, 12})
         if (stage == stageId) return true;
     return false;
+}
+
+// What a tutorial that takes over its stage's battle still owes after that battle was won and
+// the game was killed before its pass. The battle cannot be entered again, so the parts shown
+// over it (chest finales, captions) are let go; a lesson that goes on at home resumes there.
+enum class AfterWonBattle { RecordPass, Resume };
+std::optional<AfterWonBattle> WhatIsOwed(int chapterId, int stageId) {
+    struct Entry {
+        int chapter, stage;
+        AfterWonBattle owed;
+    };
+    static constexpr Entry kOwed[] = {
+        {1, 1, AfterWonBattle::RecordPass},   // the chest drop and its panel
+        {1, 3, AfterWonBattle::RecordPass},   // the chest drop and the sub-weapon card
+        {1, 7, AfterWonBattle::Resume},       // the enhance lesson at home
+        {1, 11, AfterWonBattle::RecordPass},  // nothing: the pass is taken at the win
+        {1, 12, AfterWonBattle::RecordPass},  // the chest drop and its panel
+        {2, 1, AfterWonBattle::Resume},       // the entrust lesson at home
+    };
+    for (const Entry& e : kOwed)
+        if (e.chapter == chapterId && e.stage == stageId) return e.owed;
+    return std::nullopt;
 }
 
 // The catcher's listeners carry this owner, so that they are found again.
@@ -115,6 +139,32 @@ void TutorialMgr::TryStartTutorial(int chapterId, int stageId) {
         return;
     }
     tutorial->StartTutorial(chapterId, stageId);
+}
+
+void TutorialMgr::FinishTutorialWonBefore(int chapterId, int stageId) {
+    if (running_.Get()) return;  // the won tutorial goes on by itself (no kill came between)
+    if (stageId > 1) FinishWonTutorial(chapterId, stageId - 1);
+    else if (chapterId > 1) {
+        auto previous = LevelConfigMgr::instance().GetChapterConfigById(chapterId - 1);
+        if (previous && previous->chapterId == chapterId - 1) FinishWonTutorial(chapterId - 1, previous->levelCount);
+    }
+}
+
+void TutorialMgr::FinishWonTutorial(int chapterId, int stageId) {
+    auto owed = WhatIsOwed(chapterId, stageId);
+    if (!owed || TutorialSvr::instance().CheckHasTutorialPass(chapterId, stageId)) return;
+    const std::string stage = std::to_string(chapterId) + "_" + std::to_string(stageId);
+    if (*owed == AfterWonBattle::Resume) {
+        platform::GameObject* go = LoadTutorialPrefab(chapterId, stageId);
+        if (auto* tutorial = go ? go->GetComponent<TutorialBase>() : nullptr) {
+            DebugLogUtil::LogWarning("tutorial" + stage + " was won without its pass; its part at home resumes");
+            tutorial->ResumeAfterWonBattle(chapterId, stageId);
+            return;
+        }
+        if (go) platform::Destroy(go);
+    }
+    DebugLogUtil::LogWarning("tutorial" + stage + " was won without its pass; the pass is recorded");
+    TutorialSvr::instance().RecordTutorialHasPass(chapterId, stageId);
 }
 
 platform::GameObject* TutorialMgr::LoadTutorialPrefab(int chapterId, int stageId) {

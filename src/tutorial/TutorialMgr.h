@@ -83,6 +83,10 @@ public:
     // Asked at each home entry. A running tutorial whose battle was lost or left ends first
     // (without its pass); then the pass, the running flag and whether the stage has a tutorial.
     void TryStartTutorial(int chapterId, int stageId);
+    // Asked at each home entry before that, with the current progress: the tutorial of the stage
+    // just won (the one before it) whose pass is missing, as a kill after the win leaves it,
+    // resumes its part at home or has its pass recorded.
+    void FinishTutorialWonBefore(int chapterId, int stageId);
     // The stage's template under the container; null when it is missing or there is no overlay.
     platform::GameObject* LoadTutorialPrefab(int chapterId, int stageId);
 
@@ -119,6 +123,7 @@ public:
     void Detach(TutorialCanvas* canvas);
 
 private:
+    void FinishWonTutorial(int chapterId, int stageId);
     void PlaceSoftTips();
     void UnsubscribeEqPageHint();
     platform::GameObject* NewBtnClickTips(platform::Transform* parent);

@@ -95,9 +95,19 @@ TEST(Host, UnusableOptionsAreRefusedWithAClearError) {
         {"--headless --seed 1.5", 2, "--seed takes a whole number"},
         {"--headless --clock 2027-02-30T00:00:00Z", 2, "--clock takes a UTC time in ISO 8601"},
         {"--headless --clock now", 2, "--clock takes a UTC time in ISO 8601, such as 2027-01-05T08:30:00Z, not 'now'"},
-        {"--headless --fixed-step 0", 2, "--fixed-step takes the seconds of one frame, more than 0 and at most 1"},
+        {"--headless --fixed-step 0", 2, "--fixed-step takes the seconds of one frame, from 0.0001 to 1"},
+        {"--headless --fixed-step 1e-300", 2, "--fixed-step takes the seconds of one frame, from 0.0001 to 1"},
+        {"--headless --fixed-step 0.00009", 2, "--fixed-step takes the seconds of one frame"},
         {"--headless --fixed-step 2", 2, "--fixed-step takes the seconds of one frame"},
         {"--headless --fixed-step nan", 2, "--fixed-step takes"},
+        {"--headless --clock 1969-12-31T23:59:59Z", 2, "--clock takes a UTC time from 1970 on, not '1969-12-31T23:59:59Z'"},
+        {"--headless --server http://", 2, "--server takes an http:// or https:// address with a host, not 'http://'"},
+        {"--headless --server 'not a url'", 2, "--server takes an http:// or https:// address with a host"},
+        {"--headless --server ftp://host", 2, "--server takes an http:// or https:// address"},
+        {"--headless --server http://host:99999", 2, "--server takes an http:// or https:// address"},
+        {"--headless --frames 1 --assets " + dir + "/no-assets" + storage, 5, "the assets folder " + dir + "/no-assets does not exist"},
+        {"--headless --frames 1 --script " + dir + "/no-script.txt" + storage, 2, "cannot read the script " + dir + "/no-script.txt"},
+        {"--headless --frames 1 --screenshot /dev/full" + storage, 6, "screenshot: cannot write /dev/full"},
         {"--headless --frames 1 --script /dev/zero" + storage, 2,
          "cannot read the script /dev/zero: file /dev/zero is larger than 1048576 bytes"},
     };
@@ -105,8 +115,57 @@ TEST(Host, UnusableOptionsAreRefusedWithAClearError) {
         RunResult r = RunGame(c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+        // A refused run leaves the storage folder uncreated; only the screenshot's run started.
+        if (c.exitCode != 6) EXPECT_FALSE(std::filesystem::exists(dir + "/s")) << c.args;
+        std::filesystem::remove_all(dir + "/s");
     }
     std::filesystem::remove_all(dir);
+}
+
+// An editor's byte-order mark at the start of a script is not part of its first line.
+TEST(Host, AScriptStartingWithAByteOrderMarkRuns) {
+    std::string dir = TempDir("bom");
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/flow.txt") << "\xEF\xBB\xBF" "at 0.5 quit\n";
+    RunResult r = RunGame("--headless --seconds 5 --storage " + dir + "/s --script " + dir + "/flow.txt");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("quit requested"), std::string::npos) << r.output;
+    std::filesystem::remove_all(dir);
+}
+
+// An assets folder whose start-up table cannot be read stops the game before any save is read
+// or written: a saved game stays byte for byte, a new one is not made.
+TEST(Host, AnUnreadableStartUpTableStopsBeforeAnySave) {
+    namespace fs = std::filesystem;
+    std::string dir = TempDir("table");
+    // The shipped assets, linked entry by entry, with the hero table missing.
+    const fs::path assets = GAME_SOURCE_ASSETS_DIR;
+    fs::create_directories(dir + "/assets/Config");
+    for (const auto& e : fs::directory_iterator(assets))
+        if (e.path().filename() != "Config") fs::create_directory_symlink(fs::absolute(e.path()), dir + "/assets/" + e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(assets / "Config"))
+        if (e.path().filename() != "hero_property_config")
+            fs::create_directory_symlink(fs::absolute(e.path()), dir + "/assets/Config/" + e.path().filename().string());
+
+    RunResult fresh = RunGame("--headless --seconds 2 --assets " + dir + "/assets --storage " + dir + "/new");
+    EXPECT_EQ(fresh.exitCode, 5) << fresh.output;
+    EXPECT_NE(fresh.output.find("a start-up table cannot be read"), std::string::npos) << fresh.output;
+    EXPECT_FALSE(fs::exists(dir + "/new/Storage/svr")) << "a new game was made";
+
+    RunResult saved = RunGame("--headless --seconds 3 --storage " + dir + "/saved");
+    ASSERT_EQ(saved.exitCode, 0) << saved.output;
+    std::map<std::string, std::string> before;
+    auto read = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const auto& e : fs::directory_iterator(dir + "/saved/Storage/svr")) before[e.path().filename().string()] = read(e.path());
+    RunResult again = RunGame("--headless --seconds 2 --assets " + dir + "/assets --storage " + dir + "/saved");
+    EXPECT_EQ(again.exitCode, 5) << again.output;
+    std::map<std::string, std::string> after;
+    for (const auto& e : fs::directory_iterator(dir + "/saved/Storage/svr")) after[e.path().filename().string()] = read(e.path());
+    EXPECT_EQ(after, before);
+    fs::remove_all(dir);
 }
 
 // A PNG's size from its header, and whether its pixels differ (the platform reads it).

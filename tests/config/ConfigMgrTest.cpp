@@ -125,7 +125,7 @@ TEST_F(ConfigMgrs, AMissGivesTheTablesFallbackIsReadOnceAndLoggedAgain) {
 }
 
 TEST_F(ConfigMgrs, PerIdRecordsAreLoadedOnceAndShared) {
-    Add("Config/skill_config/30001", R"({"skillId":30001})");
+    Add("Config/skill_config/30001", R"({"skillId":30001,"key":"empty"})");  // a class that reads no value
     Add("Config/buff_config/80002", R"({"id":80002})");
     Add("Config/chest_config/55001", R"({"id":55001})");
     Add("Config/monster_model_config/18002", R"({"modelId":18002})");

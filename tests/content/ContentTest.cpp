@@ -53,6 +53,7 @@
 #include "data/config/ShopModuleConfig.h"
 #include "data/config/SkillConfigExpond.h"
 #include "data/config/SkillConfigMgr.h"
+#include "data/config/TableRules.h"
 #include "data/model/ModelExpond.h"
 #include "data/model/RoleData.h"
 #include "data/svr/EntrustTaskData.h"
@@ -2211,6 +2212,36 @@ TEST(MonsterUIContent, EveryBossModelHasItsFigureTemplate) {
         EXPECT_FALSE(figure->ske->Slots().empty()) << path << " draws only a placeholder";
         platform::Destroy(go);
     }
+}
+
+// The game checks every record with these rules as it loads; the shipped content keeps them all,
+// and the game's count of the values each skill class reads agrees with the key table above.
+TEST_F(StageContent, EveryRecordKeepsTheRulesTheGameChecksWhereItLoads) {
+    auto add = [&](const std::vector<TableFault>& faults) {
+        for (const auto& fault : faults) f.Add("Config/" + fault.table + "/" + fault.row, fault.field, fault.why);
+    };
+    for (int id : IdsInFolder("Config/monster_config")) add(MonsterConfigMgr::instance().Faults(id));
+    for (int id : IdsInFolder("Config/skill_config")) add(SkillConfigMgr::instance().Faults(id));
+    int stages = 0;
+    for (int c = 1; c <= kChapterCount; ++c)
+        for (int s = 1; s <= kStagesPerChapter; ++s)
+            if (auto l = LevelConfigMgr::instance().GetLevelConfig(c, s)) {
+                add(LevelConfigMgr::instance().BattleFaults(*l));
+                ++stages;
+            }
+    for (int id : IdsInFolder("Config/entrust_level_config"))
+        if (auto l = LevelConfigMgr::instance().GetEntrustLevelConfig(id)) {
+            add(LevelConfigMgr::instance().BattleFaults(*l));
+            ++stages;
+        }
+    EXPECT_EQ(stages, kChapterCount * kStagesPerChapter + static_cast<int>(IdsInFolder("Config/entrust_level_config").size()));
+    for (const KeyClass& k : KeyTable()) {
+        const auto reads = Reads(k);
+        const int past = reads.empty() ? 0 : reads.rbegin()->first + 1;
+        f.Check(TableRules::ValuesReadBy(k.key) == past, "(key table)", k.key,
+                "the game counts " + std::to_string(TableRules::ValuesReadBy(k.key)) + " values, the class reads " + std::to_string(past));
+    }
+    ExpectClean();
 }
 
 }  // namespace

@@ -314,7 +314,7 @@ TEST(Json, NumbersOutOfTheirFieldsRangeAreRepairedWithAWarning) {
     EXPECT_EQ(s->ids, (std::vector<int>{1, kMin}));
     EXPECT_EQ(s->byKind.at(TestKind::Heavy), kMax);
     EXPECT_EQ(log.Count(LogLevel::Warning, "is out of range"), 5);
-    EXPECT_EQ(log.Count(LogLevel::Warning, "field ids value -1e+300 is out of range, -2147483648 is kept"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "field ids[1] value -1e+300 is out of range, -2147483648 is kept"), 1);
 }
 
 // Declared minimums: a negative count or a level below 1 is repaired the same way, in lists and
@@ -340,7 +340,7 @@ TEST(Json, ValuesBelowADeclaredMinimumAreRepaired) {
     auto o = JsonUtil::ToObject<Outer>(R"({"rows":[{"num":-1}]})");
     ASSERT_TRUE(o);
     EXPECT_EQ(o->rows.at(0).num, 0);
-    EXPECT_EQ(log.Count(LogLevel::Warning, "field rows.num value -1"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "field rows[0].num value -1"), 1);
 
     // The save records declare theirs: an item's count and level, including an equipment's
     // inherited ones, and the player's level.

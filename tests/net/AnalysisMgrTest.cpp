@@ -249,6 +249,9 @@ TEST_F(AnalysisMgrTest, EveryLoginReplySignsTheUserInToTheSdk) {
 
 TEST_F(AnalysisMgrTest, StartUpBindsTheSignInRecordsTheStartTimeAndAddsTheRequester) {
     platform::AppPaths::SetStorageRoot(::testing::TempDir() + "net-startup");
+    // The start-up reads its tables before anything else: the shipped ones.
+    const std::string assets = platform::AppPaths::AssetsRoot();
+    platform::AppPaths::SetAssetsRoot(GAME_SOURCE_ASSETS_DIR);
     platform::WallClockOverride now(1'234'567'890'123LL);
     {
         platform::TestHost host;
@@ -263,4 +266,5 @@ TEST_F(AnalysisMgrTest, StartUpBindsTheSignInRecordsTheStartTimeAndAddsTheReques
     }
     EXPECT_EQ(HttpUtil::instance, nullptr);
     platform::AppPaths::SetStorageRoot("");
+    platform::AppPaths::SetAssetsRoot(assets);
 }

@@ -47,29 +47,35 @@ TEST_F(DamagedFileTest, ATruncatedItemFileIsMovedAsideAndKept) {
 
 TEST_F(DamagedFileTest, GarbageInEveryFileNeverCrashes) {
     StartAndSave();
-    const std::vector<std::pair<std::string, std::string>> garbage = {
-        {SaveDataPath::USER_DATA_SAVE_PATH, "\xEF\xBB\xBF" "not json at all {{{"},
-        {SaveDataPath::USER_EQ_DATA_SAVE_PATH, R"({"wearWeaponUUid":[],"wearArmorUUid":1})"},
-        {SaveDataPath::USER_LEVEL_DATA_SAVE_PATH, R"({"curChapter":null})"},
-        {SaveDataPath::USER_ITEM_SVR_DATA_SAVE_PATH, R"({"curUuid":"many","userOwnCommonItem":{"a":1}})"},
-        {SaveDataPath::USER_OFF_LINE_EARN_DATA_SAVE_PATH, "\x01\x02\x03\xff\xfe"},
-        {SaveDataPath::USER_MAIN_TASK_DATA_SAVE_PATH,
-         R"({"eachQualityGetEqNumDict":{"XYZ":1},"receivedMainTaskDataList":[{"state":"Bogus"}]})"},
-        {SaveDataPath::USER_ENTRUST_Data_SAVE_PATH, R"({"curEntrustTaskList":[1,2]})"},
-        {SaveDataPath::USER_SHOP_DATA_SAVE_PATH, R"({"everyDaySelectionGoods":"x")"},
-        {SaveDataPath::USER_RED_POINT_DATA_SAVE_PATH, "null"},
-        {SaveDataPath::USER_BATTLE_DATA_SAVE_PATH, "[1,2,3]"},
-        {SaveDataPath::USER_TUTORIAL_DATA_SAVE_PATH, "\xEF\xBB\xBF"},
+    // Texts that are no record are moved aside; a record whose values are of the wrong kind
+    // loads with those values at their defaults.
+    struct Garbage {
+        std::string path, text;
+        bool movedAside;
     };
-    for (const auto& [path, text] : garbage) WriteText(FileOf(path), text);
+    const std::vector<Garbage> garbage = {
+        {SaveDataPath::USER_DATA_SAVE_PATH, "\xEF\xBB\xBF" "not json at all {{{", true},
+        {SaveDataPath::USER_EQ_DATA_SAVE_PATH, R"({"wearWeaponUUid":[],"wearArmorUUid":1})", false},
+        {SaveDataPath::USER_LEVEL_DATA_SAVE_PATH, R"({"curChapter":null})", false},
+        {SaveDataPath::USER_ITEM_SVR_DATA_SAVE_PATH, R"({"curUuid":"many","userOwnCommonItem":{"a":1}})", false},
+        {SaveDataPath::USER_OFF_LINE_EARN_DATA_SAVE_PATH, "\x01\x02\x03\xff\xfe", true},
+        {SaveDataPath::USER_MAIN_TASK_DATA_SAVE_PATH,
+         R"({"eachQualityGetEqNumDict":{"XYZ":1},"receivedMainTaskDataList":[{"state":"Bogus"}]})", false},
+        {SaveDataPath::USER_ENTRUST_Data_SAVE_PATH, R"({"curEntrustTaskList":[1,2]})", false},
+        {SaveDataPath::USER_SHOP_DATA_SAVE_PATH, R"({"everyDaySelectionGoods":"x")", true},
+        {SaveDataPath::USER_RED_POINT_DATA_SAVE_PATH, "null", true},
+        {SaveDataPath::USER_BATTLE_DATA_SAVE_PATH, "[1,2,3]", true},
+        {SaveDataPath::USER_TUTORIAL_DATA_SAVE_PATH, "\xEF\xBB\xBF", true},
+    };
+    for (const auto& g : garbage) WriteText(FileOf(g.path), g.text);
 
     Restart();
 
-    for (const auto& [path, text] : garbage) {
-        auto copies = DamagedCopiesOf(path);
-        ASSERT_EQ(copies.size(), 1u) << path;
-        EXPECT_EQ(ReadText(copies[0]), text) << path;
-        EXPECT_TRUE(fs::exists(FileOf(path))) << path;  // a new record was written
+    for (const auto& g : garbage) {
+        auto copies = DamagedCopiesOf(g.path);
+        ASSERT_EQ(copies.size(), g.movedAside ? 1u : 0u) << g.path;
+        if (g.movedAside) EXPECT_EQ(ReadText(copies[0]), g.text) << g.path;
+        EXPECT_TRUE(fs::exists(FileOf(g.path))) << g.path;  // a new record was written
     }
     EXPECT_EQ(LevelSvr::instance().userLevelData.curChapter, 1);
     EXPECT_FALSE(UserSvr::instance().userData.userId.empty());
@@ -79,7 +85,7 @@ TEST_F(DamagedFileTest, GarbageInEveryFileNeverCrashes) {
     // An empty file counts as missing and is kept aside the same way.
     WriteText(FileOf(SaveDataPath::USER_LEVEL_DATA_SAVE_PATH), "");
     Restart();
-    EXPECT_EQ(DamagedCopiesOf(SaveDataPath::USER_LEVEL_DATA_SAVE_PATH).size(), 2u);
+    EXPECT_EQ(DamagedCopiesOf(SaveDataPath::USER_LEVEL_DATA_SAVE_PATH).size(), 1u);
 }
 
 TEST_F(DamagedFileTest, AWornUuidThatNamesNoPieceFallsBackToTheBestOfItsSlot) {

@@ -10,6 +10,7 @@
 #include "data/svr/EqSvr.h"
 #include "data/svr/ItemSvr.h"
 #include "data/svr/LevelSvr.h"
+#include "data/svr/SaveBounds.h"
 #include "data/svr/SvrStore.h"
 #include "data/svr/TutorialSvr.h"
 #include "data/svr/UserSvr.h"
@@ -221,13 +222,13 @@ TEST_F(NewGameTest, OutOfRangeNumbersInASaveAreClampedAndTheRestIsKept) {
 
     Restart();
     EXPECT_EQ(ItemSvr::instance().GetCoinUserItem()->num, 0);
-    EXPECT_EQ(LevelSvr::instance().userLevelData.curChapter, 2147483647);
+    EXPECT_EQ(LevelSvr::instance().userLevelData.curChapter, SaveBounds::kCount);
     EXPECT_EQ(OwnedEqIds(), kStarterIds) << "the rest of the item file is kept";
     EXPECT_EQ(log.Count(platform::LogLevel::Warning, SaveDataPath::USER_ITEM_SVR_DATA_SAVE_PATH +
-                                                              ": field userOwnCommonItem.num value -100 is out of range, 0 is kept"),
+                                                              ": field userOwnCommonItem[0].num value -100 is out of range, 0 is kept"),
               1);
     EXPECT_EQ(log.Count(platform::LogLevel::Warning, SaveDataPath::USER_LEVEL_DATA_SAVE_PATH +
-                                                              ": field curChapter value 1e+300 is out of range, 2147483647 is kept"),
+                                                              ": field curChapter value 1e+300 is out of range, 1000000000 is kept"),
               1);
 }
 

@@ -77,7 +77,14 @@ void ConfigUtil::LogDefaultMissing(std::string_view operation, int defaultId) {
         Format("{0} error, default config {1} is missing too, null returned", {operation, std::to_string(defaultId)}));
 }
 
+namespace {
+int g_tablesNotLoaded = 0;
+}  // namespace
+
+int ConfigUtil::TablesNotLoaded() { return g_tablesNotLoaded; }
+
 void ConfigUtil::LogTableNotLoaded(std::string_view manager, std::string_view path) {
+    ++g_tablesNotLoaded;
     DebugLogUtil::LogError(Format("{0} Init error, config table is not loaded, path: {1}", {manager, platform::LogSafe(path)}));
 }
 

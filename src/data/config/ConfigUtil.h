@@ -88,6 +88,8 @@ struct ConfigUtil {
     static void LogDefaultMissing(std::string_view operation, int defaultId);
     // The start-up error of an eager table that did not load; its lookups then see an empty list.
     static void LogTableNotLoaded(std::string_view manager, std::string_view path);
+    // How many tables LogTableNotLoaded has reported so far.
+    static int TablesNotLoaded();
 
 private:
     static int RowIndexByLevel(size_t count, int level, std::string_view operation, LogKind aboveLevel,

@@ -1,7 +1,11 @@
 #include "data/config/LevelConfigMgr.h"
 
+#include <set>
+
 #include "data/config/ConfigPathConfig.h"
 #include "data/config/ConfigUtil.h"
+#include "data/config/MonsterConfigMgr.h"
+#include "data/config/SkillConfigMgr.h"
 #include "foundation/DebugLogUtil.h"
 #include "foundation/StringFormat.h"
 
@@ -20,7 +24,42 @@ std::shared_ptr<LevelConfig> LevelConfigMgr::FindLevelConfig(int chapterId, int 
     auto config = ConfigUtil::LoadRecord<LevelConfig>(
         Format("{0}level_{1}_{2}", {ConfigPathConfig::LEVEL_PATH, chapter, level}));
     levelConfigDict.emplace(key, config);  // a miss too, as null: the disk is read once
+    if (config) {
+        auto faults = TableRules::Stage(*config, "level_config", key);
+        TableRules::Log(faults);
+        faultDict[key] = std::move(faults);
+    }
     return config;
+}
+
+std::vector<TableFault> LevelConfigMgr::BattleFaults(const LevelConfig& level) {
+    const bool entrust = dynamic_cast<const EntrustLevelConfig*>(&level) != nullptr;
+    // A shipped stage's own faults were logged when it loaded; any other record is checked here.
+    std::vector<TableFault> faults =
+        entrust ? TableRules::Stage(level, "entrust_level_config", std::to_string(level.levelId))
+                : TableRules::Stage(level, "level_config", std::to_string(level.chapterId) + "_" + std::to_string(level.levelId));
+    std::set<int> monsters, skills;
+    for (const auto& entry : ConfigUtil::Split(level.monsterAppear, '|')) {
+        auto fields = ConfigUtil::Split(entry, ',');
+        if (fields.size() == 3) monsters.insert(ConfigUtil::ParseInt(fields[0]));
+    }
+    auto& monsterMgr = MonsterConfigMgr::instance();
+    for (int id : monsters) {
+        // A missing one is the stage's fault, named above.
+        if (!ConfigUtil::LoadRecord<MonsterConfig>(std::string(ConfigPathConfig::MONSTER_PATH) + std::to_string(id))) continue;
+        for (auto& fault : monsterMgr.Faults(id)) faults.push_back(std::move(fault));
+        if (auto m = monsterMgr.GetMonsterConfigById(id)) {
+            skills.insert({m->normalAtkSkillId, m->ctrlSkillId});
+            for (int s : m->activeSkillIdList) if (s != -1) skills.insert(s);
+            for (int s : m->passiveSkillIdList) if (s != -1) skills.insert(s);
+        }
+    }
+    for (int id : skills) {
+        // A missing one is its monster's fault, named above.
+        if (!ConfigUtil::LoadRecord<SkillConfig>(std::string(ConfigPathConfig::SKILL_CONFIG_PATH) + std::to_string(id))) continue;
+        for (auto& fault : SkillConfigMgr::instance().Faults(id)) faults.push_back(std::move(fault));
+    }
+    return faults;
 }
 
 bool LevelConfigMgr::HasLevelConfig(int chapterId, int levelId) { return FindLevelConfig(chapterId, levelId) != nullptr; }

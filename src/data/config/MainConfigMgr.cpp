@@ -1,5 +1,6 @@
 #include "data/config/MainConfigMgr.h"
 
+#include "data/config/ConfigUtil.h"
 #include "data/config/EnhanceAndBreakThroughNeedResConfigMgr.h"
 #include "data/config/EntrustTaskConfigMgr.h"
 #include "data/config/EqBreakThroughConfigMgr.h"
@@ -17,7 +18,8 @@ MainConfigMgr& MainConfigMgr::instance() {
     return mgr;
 }
 
-void MainConfigMgr::Init() {
+bool MainConfigMgr::Init() {
+    const int before = ConfigUtil::TablesNotLoaded();
     EqConfigMgr::instance().Init();
     HeroPropertyConfigMgr::instance().Init();
     EqEnhanceConfigMgr::instance().Init();
@@ -27,6 +29,7 @@ void MainConfigMgr::Init() {
     EntrustTaskConfigMgr::instance().Init();
     ShopConfigMgr::instance().Init();
     MonsterModelConfigMgr::instance().Init();
+    return ConfigUtil::TablesNotLoaded() == before;
 }
 
 }  // namespace game

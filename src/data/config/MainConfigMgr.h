@@ -8,7 +8,8 @@ public:
     static MainConfigMgr& instance();
 
     // Once, before the services start, so that they may use every eager table.
-    void Init();
+    // The eager tables; false when one of them did not load (each is logged).
+    bool Init();
 };
 
 }  // namespace game

@@ -28,7 +28,12 @@ std::shared_ptr<MonsterConfig> MonsterConfigMgr::GetMonsterConfigById(int id) {
     } else {
         config = ConfigUtil::LoadRecord<MonsterConfig>(
             Format("{0}{1}", {ConfigPathConfig::MONSTER_PATH, std::to_string(id)}));
-        if (config) InitMonsterConfigbyMonsterModelConfig(config);
+        if (config) {
+            InitMonsterConfigbyMonsterModelConfig(config);
+            auto faults = TableRules::Monster(*config);
+            TableRules::Log(faults);
+            faultDict[id] = std::move(faults);
+        }
         // A miss is kept too (as null), so a missing id does not read the disk on every call.
         monsterConfigDict.emplace(id, config);
     }
@@ -37,6 +42,11 @@ std::shared_ptr<MonsterConfig> MonsterConfigMgr::GetMonsterConfigById(int id) {
         return nullptr;
     }
     return config->Clone();
+}
+
+std::vector<TableFault> MonsterConfigMgr::Faults(int id) {
+    if (!GetMonsterConfigById(id)) return {{"monster_config", std::to_string(id), "(file)", "does not exist or does not decode"}};
+    return faultDict[id];
 }
 
 std::shared_ptr<MonsterConfig> MonsterConfigMgr::InitMonsterConfigbyMonsterModelConfig(

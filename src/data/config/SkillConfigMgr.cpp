@@ -44,9 +44,20 @@ SkillConfigMgr& SkillConfigMgr::instance() {
 }
 
 std::shared_ptr<SkillConfig> SkillConfigMgr::GetSkillConfigById(int id) {
+    const bool loaded = skillConfigDict.count(id) > 0;
     auto config = ConfigUtil::GetOrLoad(skillConfigDict, ConfigPathConfig::SKILL_CONFIG_PATH, id);
     if (!config) DebugLogUtil::LogWarning("GetSkillConfigById fail, id: " + std::to_string(id));
+    if (config && !loaded) {
+        auto faults = TableRules::Skill(*config);
+        TableRules::Log(faults);
+        faultDict[id] = std::move(faults);
+    }
     return config;
+}
+
+std::vector<TableFault> SkillConfigMgr::Faults(int id) {
+    if (!GetSkillConfigById(id)) return {{"skill_config", std::to_string(id), "(file)", "does not exist or does not decode"}};
+    return faultDict[id];
 }
 
 std::shared_ptr<SkillConfig> SkillConfigMgr::GetDefaultSkillConfig() { return GetSkillConfigById(kDefaultSkillId); }

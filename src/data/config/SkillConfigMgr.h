@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/config/SkillConfig.h"
+#include "data/config/TableRules.h"
 
 namespace game {
 
@@ -14,10 +15,14 @@ public:
     static SkillConfigMgr& instance();
 
     std::map<int, std::shared_ptr<SkillConfig>> skillConfigDict;
+    // The broken rules of each loaded record (TableRules), logged when it loaded.
+    std::map<int, std::vector<TableFault>> faultDict;
 
     void Init() {}
     // Null, with a warning, when the skill has no record.
     std::shared_ptr<SkillConfig> GetSkillConfigById(int id);
+    // The record's broken rules, loading it if need be; a missing record is one fault.
+    std::vector<TableFault> Faults(int id);
     std::shared_ptr<SkillConfig> GetDefaultSkillConfig();
     // Level 1 and skill 30001, which may be missing.
     std::shared_ptr<NewSkillData> GetDefaultNewSkillData();

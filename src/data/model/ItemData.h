@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/config/ItemConfig.h"
+#include "data/svr/SaveBounds.h"
 #include "foundation/CoreEnums.h"
 #include "foundation/JsonCodec.h"
 
@@ -36,6 +37,7 @@ struct ItemData {
     // Written with the other members; ignored on reading.
     void JsonWriteComputed(json::Json& j) const;
     JSON_FIELDS(ItemData, name, itemId, level, num, icon)
+    JSON_MAX((level, SaveBounds::kCount), (num, SaveBounds::kCount))
 };
 
 }  // namespace game

@@ -12,8 +12,11 @@ bool DailyReset::IsDue(int lastDay, int fromHour) {
 
 bool DailyReset::IsDue(int lastDay, int fromHour, int today, int hour, int daysInLastYear) {
     // Comparing bare days of the year would stop every reset after one made on 31 December.
-    if (today < lastDay) today += daysInLastYear;
-    return (today == lastDay + 1 && hour >= fromHour) || today > lastDay + 1;
+    // Wide arithmetic: the saved day is bounded on loading, but this must not overflow anyway.
+    long long now = today;
+    const long long last = lastDay;
+    if (now < last) now += daysInLastYear;
+    return (now == last + 1 && hour >= fromHour) || now > last + 1;
 }
 
 int DailyReset::DaysInLastYear() {

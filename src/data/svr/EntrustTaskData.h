@@ -1,6 +1,7 @@
 #pragma once
 // One entrust task, offered on the board or accepted, as kept in the entrust save file.
 #include "data/model/ItemData.h"
+#include "data/svr/SaveBounds.h"
 #include "foundation/CoreEnums.h"
 #include "foundation/ItemEnums.h"
 #include "foundation/JsonCodec.h"
@@ -24,6 +25,7 @@ struct EntrustTaskData {
     JSON_FIELDS(EntrustTaskData, id, diffculty, taskState, rewardItem, type, entrustTaskConfigId, isNew, heroLevel,
                 monsterEqLevel, monsterEqQuality, levelId)
     JSON_MIN((heroLevel, 0), (monsterEqLevel, 1))
+    JSON_MAX((heroLevel, SaveBounds::kCount), (monsterEqLevel, SaveBounds::kCount))
 };
 
 }  // namespace game

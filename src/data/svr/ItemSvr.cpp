@@ -1,6 +1,7 @@
 #include "data/svr/ItemSvr.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "data/config/EqConfigMgr.h"
 #include "data/config/ItemConfigMgr.h"
@@ -72,8 +73,17 @@ void ItemSvr::RepairLoadedRecord() {
     auto& common = userItemSvrData.userOwnCommonItem;
     auto& eqs = userItemSvrData.userOwnEqItems;
     size_t holes = std::erase(common, nullptr) + std::erase(eqs, nullptr);
-    if (holes > 0) SvrStore::CopyAsideBeforeRepair(SaveDataPath::USER_ITEM_SVR_DATA_SAVE_PATH);
+    // One uuid names one item: a repeat would be one piece twice (worn and sold, enhanced twice).
+    std::unordered_set<int> seen;
+    auto repeated = [&](const auto& item) {
+        if (seen.insert(item->uuId).second) return false;
+        DebugLogUtil::LogWarning(Format("item record: uuId {0} is listed again; the repeat is dropped", {Str(item->uuId)}));
+        return true;
+    };
+    const size_t repeats = std::erase_if(common, repeated) + std::erase_if(eqs, repeated);
+    if (holes + repeats > 0) SvrStore::CopyAsideBeforeRepair(SaveDataPath::USER_ITEM_SVR_DATA_SAVE_PATH);
     if (holes > 0) DebugLogUtil::LogWarning(Format("item record: {0} empty entries dropped", {Str(int(holes))}));
+    holes += repeats;
 
     int maxUuid = 0;
     for (const auto& item : common) maxUuid = std::max(maxUuid, item->uuId);

@@ -1,6 +1,10 @@
 #include "data/svr/LevelSvr.h"
 
+#include <algorithm>
+
 #include "data/config/ChestConfig.h"
+#include "data/config/ConfigPathConfig.h"
+#include "data/config/ConfigUtil.h"
 #include "data/config/LevelConfigMgr.h"
 #include "data/config/SaveDataPath.h"
 #include "data/model/ModelExpond.h"
@@ -26,6 +30,25 @@ void LevelSvr::Init() { LoadLocalData(); }
 void LevelSvr::LoadLocalData() {
     auto record = SvrStore::Load<UserLevelData>(SaveDataPath::USER_LEVEL_DATA_SAVE_PATH);
     userLevelData = record ? std::move(*record) : UserLevelData();
+    BoundProgressToTables();
+}
+
+void LevelSvr::BoundProgressToTables() {
+    auto& d = userLevelData;
+    auto& levels = LevelConfigMgr::instance();
+    if (levels.HasLevelConfig(d.curChapter, d.curLevel)) return;
+    // A stage the tables do not have is asked for everywhere; the nearest one they have is kept.
+    auto chapters = ConfigUtil::LoadList<ChapterConfig>(ConfigPathConfig::CHAPTER_PATH);
+    if (!chapters || chapters->empty()) return;  // nothing to bound against
+    const int chapter = std::clamp(d.curChapter, 1, static_cast<int>(chapters->size()));
+    const auto& row = (*chapters)[chapter - 1];
+    const int level = std::clamp(d.curLevel, 1, std::max(1, row ? row->levelCount : 1));
+    if (!levels.HasLevelConfig(chapter, level)) return;
+    DebugLogUtil::LogWarning(Format("{0}: stage {1}-{2} is not in the tables, {3}-{4} is kept",
+                                    {SaveDataPath::USER_LEVEL_DATA_SAVE_PATH, std::to_string(d.curChapter), std::to_string(d.curLevel),
+                                     std::to_string(chapter), std::to_string(level)}));
+    d.curChapter = chapter;
+    d.curLevel = level;
 }
 
 void LevelSvr::SaveLocalData() { StoreUtil::Save(SaveDataPath::USER_LEVEL_DATA_SAVE_PATH, userLevelData); }

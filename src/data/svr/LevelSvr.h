@@ -31,6 +31,10 @@ public:
     std::shared_ptr<LevelConfig> GetLastLevelConfig();
     // The rewards gained; empty for an entrust stage, which changes nothing.
     std::vector<ItemData> LevelWin(const LevelConfig& levelConfig);
+
+private:
+    // Loaded progress past the tables is moved to the nearest stage they have.
+    void BoundProgressToTables();
 };
 
 }  // namespace game

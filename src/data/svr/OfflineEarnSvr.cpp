@@ -34,6 +34,13 @@ void OfflineEarnSvr::LoadLocalData() {
     auto record = SvrStore::Load<UserOfflineEarnSvrData>(SaveDataPath::USER_OFF_LINE_EARN_DATA_SAVE_PATH);
     // A new record starts the offline clock now (its constructor reads the clock).
     userOfflineEarnSvrData = record ? std::move(*record) : UserOfflineEarnSvrData();
+    // No record ever holds 0 (a new one starts at now): it is a damaged time raised to the bound,
+    // and counting from 1970 would pay the longest offline time for the damage. Now is kept.
+    if (userOfflineEarnSvrData.lastSaveTimeStamp <= 0) {
+        DebugLogUtil::LogWarning(SaveDataPath::USER_OFF_LINE_EARN_DATA_SAVE_PATH +
+                                 ": lastSaveTimeStamp is not a time; the offline clock starts now");
+        userOfflineEarnSvrData.lastSaveTimeStamp = DateUtil::GetTimestamp();
+    }
     TryResetOfflineTime();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // One held main task, as kept in the main-task save file.
+#include "data/svr/SaveBounds.h"
 #include "foundation/ItemEnums.h"
 #include "foundation/JsonCodec.h"
 
@@ -14,6 +15,7 @@ struct TaskData {
 
     JSON_FIELDS(TaskData, id, curProgress, totalProgress, mainTaskType, state)
     JSON_MIN((curProgress, 0), (totalProgress, 0))
+    JSON_MAX((curProgress, SaveBounds::kCount), (totalProgress, SaveBounds::kCount))
 };
 
 }  // namespace game

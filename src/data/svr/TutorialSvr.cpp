@@ -33,8 +33,10 @@ bool TutorialSvr::CheckHasTutorialPass(int chapter, int stage) const {
 }
 
 void TutorialSvr::RecordTutorialHasPass(int chapter, int stage) {
-    userTutorialData.tutorialPassRecord[Key(chapter, stage)] = true;
+    NoteTutorialPass(chapter, stage);
     MainSvr::instance().SaveAllLocalData();
 }
+
+void TutorialSvr::NoteTutorialPass(int chapter, int stage) { userTutorialData.tutorialPassRecord[Key(chapter, stage)] = true; }
 
 }  // namespace game

@@ -19,6 +19,8 @@ public:
     bool CheckHasTutorialPass(int chapter, int stage) const;
     // Saves all.
     void RecordTutorialHasPass(int chapter, int stage);
+    // The pass without a save, for a step whose own save is to carry it.
+    void NoteTutorialPass(int chapter, int stage);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 // Revives: "svr/user_battle_data.json".
+#include "data/svr/SaveBounds.h"
 #include "foundation/JsonCodec.h"
 
 namespace game {
@@ -9,7 +10,8 @@ struct UserBattleData {
     int lastRefreshDay = 0;  // day of the year of the last daily reset
 
     JSON_FIELDS(UserBattleData, todayRemainNormalStageReviveTime, lastRefreshDay)
-    JSON_MIN((todayRemainNormalStageReviveTime, 0))
+    JSON_MIN((todayRemainNormalStageReviveTime, 0), (lastRefreshDay, 0))
+    JSON_MAX((todayRemainNormalStageReviveTime, SaveBounds::kCount), (lastRefreshDay, SaveBounds::kDayOfYear))
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/svr/SaveBounds.h"
 #include "foundation/JsonCodec.h"
 
 namespace game {
@@ -20,6 +21,7 @@ struct UserData {
 
     JSON_FIELDS(UserData, isFirstTimeLogin, level, userId, totalExp, isBgmOn, isAudioEffectOn, totalSeeAdTime)
     JSON_MIN((level, 1), (totalExp, 0), (totalSeeAdTime, 0))
+    JSON_MAX((level, SaveBounds::kCount), (totalExp, SaveBounds::kCount), (totalSeeAdTime, SaveBounds::kCount))
 };
 
 }  // namespace game

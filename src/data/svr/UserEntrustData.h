@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/svr/EntrustTaskData.h"
+#include "data/svr/SaveBounds.h"
 #include "foundation/JsonCodec.h"
 
 namespace game {
@@ -21,7 +22,10 @@ struct UserEntrustData {
     JSON_FIELDS(UserEntrustData, lastRefreshEntrustTaskTimeStamp, todayRemainFreeRefreshEntrustTaskNum,
                 todayRemainAdRefreshEntrustTaskNum, lastResetRefreshEntrustTaskNumDay, curEntrustTaskList,
                 receivedEntrustTaskList)
-    JSON_MIN((todayRemainFreeRefreshEntrustTaskNum, 0), (todayRemainAdRefreshEntrustTaskNum, 0))
+    JSON_MIN((lastRefreshEntrustTaskTimeStamp, 0), (todayRemainFreeRefreshEntrustTaskNum, 0),
+             (todayRemainAdRefreshEntrustTaskNum, 0), (lastResetRefreshEntrustTaskNumDay, 0))
+    JSON_MAX((lastRefreshEntrustTaskTimeStamp, SaveBounds::kTimestamp), (todayRemainFreeRefreshEntrustTaskNum, SaveBounds::kCount),
+             (todayRemainAdRefreshEntrustTaskNum, SaveBounds::kCount), (lastResetRefreshEntrustTaskNumDay, SaveBounds::kDayOfYear))
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 // The wear record: "svr/user_eq_data.json". The uuids name owned pieces of the inventory.
+#include "data/svr/SaveBounds.h"
 #include "foundation/JsonCodec.h"
 
 namespace game {
@@ -14,6 +15,8 @@ struct UserEqData {
     void Init();
 
     JSON_FIELDS(UserEqData, wearWeaponUUid, wearSubWeaponUUid, wearArmorUUid, isAutoResolveNEq)
+    JSON_MIN((wearWeaponUUid, 0), (wearSubWeaponUUid, 0), (wearArmorUUid, 0))
+    JSON_MAX((wearWeaponUUid, SaveBounds::kCount), (wearSubWeaponUUid, SaveBounds::kCount), (wearArmorUUid, SaveBounds::kCount))
 };
 
 }  // namespace game

@@ -2,8 +2,10 @@
 // Owned item records as they sit in the item save file. Stacks are UserItem, every equipment
 // piece is an EqUserItem of its own. The services hand out shared pointers to these, so a
 // level or quality change made through one is what gets saved.
+#include <algorithm>
 #include <memory>
 
+#include "data/svr/SaveBounds.h"
 #include "foundation/CoreEnums.h"
 #include "foundation/JsonCodec.h"
 
@@ -23,8 +25,9 @@ struct UserItem {
         : uuId(uuId), itemId(itemId), level(level), num(num), quality(quality) {}
     virtual ~UserItem() = default;
 
+    // A grant stops at the cap of a save, so the sum can never overflow.
     int AddNum(int add) {
-        num += add;
+        num = static_cast<int>(std::min<long long>(static_cast<long long>(num) + add, SaveBounds::kCount));
         return num;
     }
 
@@ -38,7 +41,8 @@ struct UserItem {
     std::shared_ptr<EqUserItem> ToEqUserItem() const;
 
     JSON_FIELDS(UserItem, uuId, itemId, level, num, quality)
-    JSON_MIN((level, 0), (num, 0))
+    JSON_MIN((uuId, 0), (level, 0), (num, 0))
+    JSON_MAX((uuId, SaveBounds::kCount), (level, SaveBounds::kCount), (num, SaveBounds::kCount))
 };
 
 struct EqUserItem : UserItem {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/svr/SaveBounds.h"
 #include "data/svr/UserItem.h"
 #include "foundation/JsonCodec.h"
 
@@ -20,6 +21,8 @@ struct UserItemSvrData {
     void Init();
 
     JSON_FIELDS(UserItemSvrData, curUuid, userOwnCommonItem, userOwnEqItems, owedStarterEqIds)
+    JSON_MIN((curUuid, 0))
+    JSON_MAX((curUuid, SaveBounds::kCount))
 };
 
 }  // namespace game

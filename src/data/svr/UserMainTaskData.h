@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/svr/SaveBounds.h"
 #include "data/svr/TaskData.h"
 #include "foundation/CoreEnums.h"
 #include "foundation/JsonCodec.h"
@@ -24,6 +25,9 @@ struct UserMainTaskData {
                 eachQualityGetEqNumDict, resolveEqNum, offlineTotalGetCoin, recastNum, receivedMainTaskDataList)
     JSON_MIN((ownMainTaskStar, 0), (receiveMainTaskChestTime, 0), (ownHighestEqLevel, 1),
              (eachQualityGetEqNumDict, 0), (resolveEqNum, 0), (offlineTotalGetCoin, 0), (recastNum, 0))
+    JSON_MAX((ownMainTaskStar, SaveBounds::kCount), (receiveMainTaskChestTime, SaveBounds::kCount),
+             (ownHighestEqLevel, SaveBounds::kCount), (eachQualityGetEqNumDict, SaveBounds::kCount),
+             (resolveEqNum, SaveBounds::kCount), (offlineTotalGetCoin, SaveBounds::kCount), (recastNum, SaveBounds::kCount))
 };
 
 }  // namespace game

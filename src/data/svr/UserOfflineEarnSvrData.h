@@ -2,6 +2,7 @@
 // Offline earnings: "svr/user_off_line_earn_data.json".
 #include <cstdint>
 
+#include "data/svr/SaveBounds.h"
 #include "foundation/DateUtil.h"
 #include "foundation/JsonCodec.h"
 
@@ -17,7 +18,10 @@ struct UserOfflineEarnSvrData {
 
     JSON_FIELDS(UserOfflineEarnSvrData, lastSaveTimeStamp, todayHasFreeQuickOfflineEarnTime, todayQuickOfflineEarnTime,
                 lastQuickOfflineEarnDate, totalReceiveOfflineEarnTime)
-    JSON_MIN((todayQuickOfflineEarnTime, 0), (totalReceiveOfflineEarnTime, 0))
+    JSON_MIN((lastSaveTimeStamp, 0), (todayQuickOfflineEarnTime, 0), (lastQuickOfflineEarnDate, 0),
+             (totalReceiveOfflineEarnTime, 0))
+    JSON_MAX((lastSaveTimeStamp, SaveBounds::kTimestamp), (todayQuickOfflineEarnTime, SaveBounds::kCount),
+             (lastQuickOfflineEarnDate, SaveBounds::kDayOfYear), (totalReceiveOfflineEarnTime, SaveBounds::kCount))
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/svr/SaveBounds.h"
 #include "data/svr/ShopSelectionData.h"
 #include "foundation/JsonCodec.h"
 
@@ -28,9 +29,16 @@ struct UserShopData {
                 todayRemainWatchAdToGetDiamondItem, todayRemainWatchAdToOpenGoldChestTime,
                 todayRemainWatchAdToRefreshSelectionTime, lastRefreshEveryDaySelectionTimestamp,
                 totalOpenGoldChestTime, totalOpenSilverChestTime)
-    JSON_MIN((todayRemainWatchAdToGetDiamondItem, 0), (todayRemainWatchAdToOpenGoldChestTime, 0),
-             (todayRemainWatchAdToRefreshSelectionTime, 0), (totalOpenGoldChestTime, 0),
-             (totalOpenSilverChestTime, 0))
+    JSON_MIN((lastRefreshDataDay, 0), (lastGetFreeGoldChestTimeStamp, 0), (catCdUnitlTime, 0),
+             (todayRemainWatchAdToGetDiamondItem, 0), (todayRemainWatchAdToOpenGoldChestTime, 0),
+             (todayRemainWatchAdToRefreshSelectionTime, 0), (lastRefreshEveryDaySelectionTimestamp, 0),
+             (totalOpenGoldChestTime, 0), (totalOpenSilverChestTime, 0))
+    JSON_MAX((lastRefreshDataDay, SaveBounds::kDayOfYear), (lastGetFreeGoldChestTimeStamp, SaveBounds::kTimestamp),
+             (catCdUnitlTime, SaveBounds::kTimestamp), (todayRemainWatchAdToGetDiamondItem, SaveBounds::kCount),
+             (todayRemainWatchAdToOpenGoldChestTime, SaveBounds::kCount),
+             (todayRemainWatchAdToRefreshSelectionTime, SaveBounds::kCount),
+             (lastRefreshEveryDaySelectionTimestamp, SaveBounds::kTimestamp), (totalOpenGoldChestTime, SaveBounds::kCount),
+             (totalOpenSilverChestTime, SaveBounds::kCount))
 };
 
 }  // namespace game

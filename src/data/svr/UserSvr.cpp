@@ -71,8 +71,17 @@ void UserSvr::LoadLocalData() {
         // Only a new game opens for the first time; a saved game that lost this file does not.
         if (SvrStore::IsNewGame()) userData.Init();
     }
+    if (!IsUsableUserId(userData.userId)) {
+        // The id ties the player to the server's records: losing it is never silent.
+        if (!SvrStore::IsNewGame())
+            DebugLogUtil::LogError(Format("{0}: the saved game has no usable user id ({1} bytes); a new id is made",
+                                          {SaveDataPath::USER_DATA_SAVE_PATH, std::to_string(userData.userId.size())}));
+        userData.userId.clear();
+    }
     TryLogin();
 }
+
+bool UserSvr::IsUsableUserId(const std::string& id) { return !id.empty() && id.size() <= kMaxUserIdLength; }
 
 void UserSvr::SaveLocalData() {
     DebugLogUtil::Log("save " + SaveDataPath::USER_DATA_SAVE_PATH);

@@ -22,6 +22,9 @@ public:
     static constexpr const char* REGISTER_PATH = "/users/register";
     // Guards IncreaseExp against a table whose rows need little or nothing.
     static constexpr int MAX_LEVEL_UP_PER_GAIN = 21;
+    // No id the game or its server makes is longer; a saved one that is counts as damaged.
+    static constexpr size_t kMaxUserIdLength = 64;
+    static bool IsUsableUserId(const std::string& id);
 
     UserData userData;
 

@@ -4,6 +4,7 @@
 
 #include "battle/ui/RestraintWindow.h"
 #include "data/config/GameConfig.h"
+#include "data/config/LevelConfigMgr.h"
 #include "data/svr/EqSvr.h"
 #include "data/svr/LevelSvr.h"
 #include "foundation/EnumExpond.h"
@@ -20,6 +21,8 @@
 #include "home/main/EntrustTaskWindow.h"
 #include "home/main/MainPage.h"
 #include "platform/core/Log.h"
+#include "platform/host/HostHooks.h"
+#include "platform/host/HostLoop.h"
 #include "platform/scene/Transform.h"
 
 namespace game {
@@ -265,8 +268,25 @@ void BattlePreparePageMain::HandleEqUiItemBeClick(std::shared_ptr<EqData> eqData
     UpdateRightSuppressBtnHasRestraint();
 }
 
+bool BattlePreparePageMain::RefuseBrokenStage(const LevelConfig* level) {
+    const LevelSvr& progress = LevelSvr::instance();
+    const int chapter = level ? level->chapterId : progress.GetCurChpaterId();
+    const int stage = level ? level->levelId : progress.GetCurLevelId();
+    std::vector<TableFault> faults;
+    if (level) faults = LevelConfigMgr::instance().BattleFaults(*level);
+    else faults.push_back({"level_config", std::to_string(chapter) + "_" + std::to_string(stage), "(file)", "does not exist or does not decode"});
+    if (faults.empty()) return false;
+    platform::Log::Error(Format("stage {0}-{1} is not entered: {2} broken table rule(s), the first: {3}",
+                                {std::to_string(chapter), std::to_string(stage),
+                                 std::to_string(faults.size()), faults.front().Text()}));
+    if (WindowMgr::instance) WindowMgr::instance->ShowToast("关卡数据有误，暂时无法进入", 1);
+    if (platform::HostHooks::IsHeadless()) platform::HostHooks::RequestExit(platform::kAssetsFailedExit);
+    return true;
+}
+
 void BattlePreparePageMain::OnStartBtnClick() {
     if (startBtnHasClick) return;
+    if (RefuseBrokenStage(LevelSvr::instance().curLevelConfig.get())) return;
     startBtnHasClick = true;
     if (MainMgr::instance) MainMgr::instance->GoGame(nullptr);
     else platform::Log::Warning("BattlePreparePageMain: no application manager, no battle");

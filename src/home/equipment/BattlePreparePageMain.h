@@ -83,6 +83,9 @@ public:
     void UpdateRightSuppressBtnHasRestraint();
 
     void OnStartBtnClick();
+    // A stage whose battle would load a record that breaks a table rule is not entered: a toast,
+    // and a headless run stops with exit code 5. True when it was refused.
+    static bool RefuseBrokenStage(const LevelConfig* level);
     void OnBackBtnClick();
     void OnInfoBtnClick();
     void OnClickLeftSuppressBtnHasRestraint();

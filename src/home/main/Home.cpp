@@ -28,6 +28,7 @@ namespace {
 void StartStageTutorial(int chapter, int stage) {
     platform::Log::Info("home: tutorial of " + std::to_string(chapter) + "-" + std::to_string(stage) +
                         " asked to start");
+    TutorialMgr::instance().FinishTutorialWonBefore(chapter, stage);
     TutorialMgr::instance().TryStartTutorial(chapter, stage);
 }
 

@@ -184,6 +184,7 @@ void MainPage::ShowPrepareBattlePage(std::shared_ptr<LevelConfig> appointLevelCo
     LevelSvr& levels = LevelSvr::instance();
     levels.curLevelConfig = appointLevelConfig ? std::move(appointLevelConfig) : levels.GetCurLevelConfig();
     if (isGoGameImmediately) {
+        if (BattlePreparePageMain::RefuseBrokenStage(levels.curLevelConfig.get())) return;
         if (MainMgr::instance) MainMgr::instance->GoGame(nullptr);
     } else {
         if (BattlePreparePageMain* page = BattlePreparePageMain::instance) page->Show();

@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/WallClock.h"
+#include "platform/host/HostHooks.h"
 #include "platform/host/HostLoop.h"
 #include "platform/host/ScriptDriver.h"
 #include "platform/render/Fonts.h"
@@ -50,19 +51,7 @@ bool ProbeStorage(const std::string& storage, std::string& error) {
 int RunHost(const HostOptions& options, const HostConfig& config, const std::string& programPath) {
     namespace fs = std::filesystem;
 
-    std::string storage = options.storageDir.empty() ? AppPaths::DefaultStorageRoot(config.appName) : options.storageDir;
-    std::string storageError;
-    if (!ProbeStorage(storage, storageError)) {
-        std::fprintf(stderr, "cannot use the storage folder %s: %s\n", storage.c_str(), storageError.c_str());
-        return 1;
-    }
-    AppPaths::SetStorageRoot(storage);
-    AppPaths::SetAssetsRoot(FindAssets(options, config, programPath));
-    HostSettings::SetServerUrl(options.serverUrl);
-
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-
+    // What can refuse the run is checked before anything is created in the storage folder.
     std::optional<ScriptDriver> script;
     if (!options.script.empty()) {
         std::string error;
@@ -72,6 +61,26 @@ int RunHost(const HostOptions& options, const HostConfig& config, const std::str
             return 2;
         }
     }
+    const std::string assets = FindAssets(options, config, programPath);
+    std::error_code assetsError;
+    if (!fs::is_directory(assets, assetsError)) {
+        std::fprintf(stderr, "the assets folder %s does not exist; nothing was started\n", assets.c_str());
+        return kAssetsFailedExit;
+    }
+
+    std::string storage = options.storageDir.empty() ? AppPaths::DefaultStorageRoot(config.appName) : options.storageDir;
+    std::string storageError;
+    if (!ProbeStorage(storage, storageError)) {
+        std::fprintf(stderr, "cannot use the storage folder %s: %s\n", storage.c_str(), storageError.c_str());
+        return 1;
+    }
+    AppPaths::SetStorageRoot(storage);
+    AppPaths::SetAssetsRoot(assets);
+    HostSettings::SetServerUrl(options.serverUrl);
+    HostHooks::SetHeadless(options.headless);
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
     Fonts::SetPath(options.font);
 
     if (options.seed) {

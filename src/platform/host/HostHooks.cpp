@@ -11,6 +11,7 @@ struct State {
     bool ran = false;
     std::atomic<bool> quit{false};
     int exitCode = 0;
+    std::atomic<bool> headless{false};
 };
 State& St() {
     static State s;
@@ -33,6 +34,12 @@ void HostHooks::RunOnQuit() {
 
 void HostHooks::RequestQuit() { St().quit = true; }
 bool HostHooks::QuitRequested() { return St().quit; }
+void HostHooks::RequestExit(int code) {
+    SetExitCode(code);
+    RequestQuit();
+}
+void HostHooks::SetHeadless(bool headless) { St().headless = headless; }
+bool HostHooks::IsHeadless() { return St().headless; }
 void HostHooks::ClearQuitRequest() { St().quit = false; }
 void HostHooks::SetExitCode(int code) { St().exitCode = code; }
 int HostHooks::ExitCode() { return St().exitCode; }

@@ -13,6 +13,11 @@ public:
     // Asks the running host to stop after the current frame.
     static void RequestQuit();
     static bool QuitRequested();
+    // Asks the host to stop and to exit with `code` (SetExitCode): the game cannot go on.
+    static void RequestExit(int code);
+    // Whether the host runs without a window (set by RunHost).
+    static void SetHeadless(bool headless);
+    static bool IsHeadless();
     static void ClearQuitRequest();
     // An exit code the game asks the host to end with (0: none); it wins over the host's own
     // codes, a failed script's among them.

@@ -45,9 +45,10 @@ int RunHeadlessLoop(Engine& engine, const HostOptions& o, const std::atomic<bool
     }
     Fonts::Init();  // the same text metrics as in a window
     std::unique_ptr<RenderSystem> rs;
+    bool shotFailed = false;
     auto shoot = [&](const std::string& file) {
         if (!rs) rs = RenderSystem::CreateOffscreen();
-        if (rs) rs->SaveScreenshot(engine, file);
+        if (!rs || !rs->SaveScreenshot(engine, file)) shotFailed = true;
     };
     long long i = 0;
     const char* how = "frame limit";
@@ -67,7 +68,7 @@ int RunHeadlessLoop(Engine& engine, const HostOptions& o, const std::atomic<bool
     HostHooks::RunOnQuit();
     Stopped(engine, i, how);
     if (HostHooks::ExitCode() != 0) return HostHooks::ExitCode();
-    return ScriptFailed(script) ? kScriptFailedExit : 0;
+    return ScriptFailed(script) ? kScriptFailedExit : shotFailed ? kScreenshotFailedExit : 0;
 }
 
 namespace {
@@ -150,7 +151,10 @@ int RunWindowLoop(Engine& engine, const HostOptions& o, const std::atomic<bool>&
         long long frames = 0;
         const char* how = "frame limit";
         InputState& in = engine.Service<InputState>();
-        auto shoot = [&](const std::string& file) { rs->SaveScreenshot(engine, file); };
+        bool shotFailed = false;
+        auto shoot = [&](const std::string& file) {
+            if (!rs->SaveScreenshot(engine, file)) shotFailed = true;
+        };
         for (;;) {
             auto frameStart = clock::now();
             bool quit = false;
@@ -182,6 +186,7 @@ int RunWindowLoop(Engine& engine, const HostOptions& o, const std::atomic<bool>&
             std::this_thread::sleep_until(due);
         }
         if (!o.screenshot.empty()) shoot(o.screenshot);
+        if (shotFailed && code == 0) code = kScreenshotFailedExit;
         HostHooks::RunOnQuit();
         if (HostHooks::ExitCode() != 0) code = HostHooks::ExitCode();
         Log::Info("host: drew " + std::to_string(rs->FramesDrawn()) + " frames");

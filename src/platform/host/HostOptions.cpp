@@ -1,5 +1,7 @@
 #include "platform/host/HostOptions.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -17,10 +19,33 @@ bool ParseNumber(const std::string& s, T& out) {
     return r.ec == std::errc{} && r.ptr == e;
 }
 
+bool HostChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_'; }
+
 // Far beyond any run, and small enough that seconds become frames without overflow.
 constexpr long long kMaxFrames = 60'000'000'000LL;
 constexpr double kMaxSeconds = 1e9;
 }  // namespace
+
+bool HostOptions::IsServerUrl(std::string_view url) {
+    std::string_view rest;
+    if (url.starts_with("http://")) rest = url.substr(7);
+    else if (url.starts_with("https://")) rest = url.substr(8);
+    else return false;
+    const size_t hostEnd = std::min(rest.find_first_of(":/"), rest.size());
+    const std::string_view host = rest.substr(0, hostEnd);
+    if (host.empty() || !std::all_of(host.begin(), host.end(), HostChar)) return false;
+    rest.remove_prefix(hostEnd);
+    if (rest.starts_with(":")) {
+        rest.remove_prefix(1);
+        const size_t portEnd = std::min(rest.find('/'), rest.size());
+        int port = 0;
+        auto r = std::from_chars(rest.data(), rest.data() + portEnd, port);
+        if (portEnd == 0 || r.ec != std::errc{} || r.ptr != rest.data() + portEnd || port < 1 || port > 65535) return false;
+        rest.remove_prefix(portEnd);
+    }
+    // A path, if any, is sent as it is: nothing in it that a request line cannot carry.
+    return std::none_of(rest.begin(), rest.end(), [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; });
+}
 
 HostOptions HostOptions::Parse(const std::vector<std::string>& args) {
     HostOptions o;
@@ -63,7 +88,10 @@ HostOptions HostOptions::Parse(const std::vector<std::string>& args) {
         } else if (a == "--assets") {
             if (auto* v = needPath(i, a)) o.assetsDir = *v;
         } else if (a == "--server") {
-            if (auto* v = need(i, a)) o.serverUrl = *v;
+            if (auto* v = need(i, a)) {
+                if (!IsServerUrl(*v)) o.error = "--server takes an http:// or https:// address with a host, not '" + *v + "'";
+                else o.serverUrl = *v;
+            }
         } else if (a == "--screenshot") {
             if (auto* v = needPath(i, a)) o.screenshot = *v;
         } else if (a == "--script") {
@@ -80,12 +108,14 @@ HostOptions HostOptions::Parse(const std::vector<std::string>& args) {
             if (auto* v = need(i, a)) {
                 o.clockMillis = WallClock::ParseIsoUtcMillis(*v);
                 if (!o.clockMillis) o.error = "--clock takes a UTC time in ISO 8601, such as 2027-01-05T08:30:00Z, not '" + *v + "'";
+                // Saved times are never before 1970, so neither is the clock that writes them.
+                else if (*o.clockMillis < 0) o.error = "--clock takes a UTC time from 1970 on, not '" + *v + "'";
             }
         } else if (a == "--fixed-step") {
             if (auto* v = need(i, a)) {
                 double s = 0;
-                if (!ParseNumber(*v, s) || !std::isfinite(s) || !(s > 0) || s > kMaxStep)
-                    o.error = "--fixed-step takes the seconds of one frame, more than 0 and at most 1";
+                if (!ParseNumber(*v, s) || !std::isfinite(s) || !(s >= kMinStep) || s > kMaxStep)
+                    o.error = "--fixed-step takes the seconds of one frame, from 0.0001 to 1";
                 else o.fixedStep = s;
             }
         } else if (a == "--font") {

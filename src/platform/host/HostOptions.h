@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -25,11 +26,15 @@ struct HostOptions {
     std::string error;       // set when the command line cannot be used
 
     static constexpr double kDefaultStep = 1.0 / 60.0;
+    // Below the smallest step a run would take billions of frames for a second of play.
+    static constexpr double kMinStep = 0.0001;
     static constexpr double kMaxStep = 1.0;
     // The step of a headless frame.
     double HeadlessStep() const { return fixedStep.value_or(kDefaultStep); }
 
     static HostOptions Parse(const std::vector<std::string>& args);
+    // http:// or https://, a host, an optional port and an optional path.
+    static bool IsServerUrl(std::string_view url);
     static std::string Usage(const std::string& program);
 };
 

@@ -44,6 +44,8 @@ bool ReadSeconds(std::string_view t, double& out) {
 }  // namespace
 
 std::optional<ScriptDriver> ScriptDriver::Parse(std::string_view text, std::string& error, std::string name) {
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     ScriptDriver d;
     d.name_ = std::move(name);
     int lineNo = 0;

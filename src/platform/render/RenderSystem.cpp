@@ -5,7 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -536,6 +538,48 @@ bool RenderSystem::ReadPixels(std::vector<uint32_t>& out, int& width, int& heigh
     return rc == 0;
 }
 
+namespace {
+// A growing memory stream for the PNG encoder.
+size_t AppendToVector(SDL_RWops* rw, const void* data, size_t size, size_t n) {
+    auto* out = static_cast<std::vector<unsigned char>*>(rw->hidden.unknown.data1);
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    out->insert(out->end(), bytes, bytes + size * n);
+    return n;
+}
+int CloseVectorStream(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+bool EncodePng(SDL_Surface* s, std::vector<unsigned char>& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = AppendToVector;
+    rw->close = CloseVectorStream;
+    rw->hidden.unknown.data1 = &out;
+    return IMG_SavePNG_RW(s, rw, 1) == 0;
+}
+
+bool WriteWhole(const std::string& path, const std::vector<unsigned char>& bytes, std::string& why) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        why = std::strerror(errno);
+        return false;
+    }
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
+    if (!ok) why = std::strerror(errno);
+    if (std::fclose(f) != 0 && ok) {
+        why = std::strerror(errno);
+        ok = false;
+    }
+    return ok;
+}
+}  // namespace
+
 bool RenderSystem::SaveScreenshot(Engine& engine, const std::string& path) {
     Draw(engine);
     std::vector<uint32_t> px;
@@ -545,9 +589,14 @@ bool RenderSystem::SaveScreenshot(Engine& engine, const std::string& path) {
         return false;
     }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
+    std::vector<unsigned char> png;
+    bool ok = s && EncodePng(s, png);
     if (s) SDL_FreeSurface(s);
-    if (!ok) Log::Error("screenshot: cannot write " + path + ": " + IMG_GetError());
+    std::string why = ok ? std::string() : std::string(IMG_GetError());
+    // Written here rather than by the image library, which does not report a failed flush
+    // (a full disk, /dev/full) or close.
+    if (ok) ok = WriteWhole(path, png, why);
+    if (!ok) Log::Error("screenshot: cannot write " + path + ": " + why);
     else Log::Info("screenshot: " + path + " (" + std::to_string(w) + "x" + std::to_string(h) + ")");
     return ok;
 }
