@@ -400,8 +400,8 @@ TEST_F(Boards, TheTutorialLookUpsFindTheirPieceAndTwoMoveItFirst) {
 // ---- the picture ------------------------------------------------------------------------------
 
 // The battle-prepare board of a new game with a few pieces of every quality gained, on a plain
-// screen, written where EQBOARD_PICTURE says (the repository's docs/eqboard.png when it is made
-// again), else to a temporary file that is checked and removed.
+// screen, written where EQBOARD_PICTURE says, else to a temporary file that is checked and
+// removed.
 TEST_F(Boards, APictureOfTheBoard) {
     auto rs = platform::RenderSystem::CreateOffscreen();
     if (!rs) GTEST_SKIP() << "no software renderer";

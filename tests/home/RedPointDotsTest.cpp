@@ -286,8 +286,8 @@ TEST_F(RedPointDots, TheRealGameShowsTheSavedDotsAndOpeningTheMainTasksClearsIts
     fs::remove_all(dir);
 }
 
-// The picture of the home page with its dots for docs/home_dots.png, written where
-// HOME_DOTS_PICTURE says, else to a temporary file that is checked and removed.
+// The picture of the home page with its dots, written where HOME_DOTS_PICTURE says, else to a
+// temporary file that is checked and removed.
 TEST_F(RedPointDots, ThePicture) {
     NothingToShow();
     FinishedMainTask();
