@@ -181,12 +181,13 @@ void ScriptDriver::Tick(double now, const std::function<void(const std::string&)
                 waitStart_ = now;
             }
             // The presses before it are handled first, so the wait never sees the screen of
-            // before a click that is still queued.
-            if (Input::State().Pending()) return;
+            // before a click that is still queued; its time-out holds all the same.
+            const bool inTime = now - waitStart_ < a.timeout - 1e-9;
+            if (Input::State().Pending() && inTime) return;
             Vec2 at;
             std::string why;
             const bool there = PointerDriver::Reaches(PointerDriver::Find(a.arg), at, why);
-            if (!there && now - waitStart_ < a.timeout - 1e-9) return;
+            if (!there && inTime) return;
             if (!there && !a.maybe) {
                 Fail(a, "not there after " + ToShortestString(a.timeout) + " s (" + why + ")", screenshot);
                 return;
