@@ -61,11 +61,14 @@ void BattleRoleWord::PlaceAll() {
     placedFrame = frame;
     auto& words = Showing();
     words.erase(std::remove_if(words.begin(), words.end(), [](const platform::Ref<BattleRoleWord>& w) { return !w; }), words.end());
-    std::vector<BattleRoleWord*> order;
+    // Kept across frames, so that placing allocates nothing once they have grown.
+    static std::vector<BattleRoleWord*> order;
+    static std::vector<platform::Rect> placed;
+    order.clear();
+    placed.clear();
     for (const auto& w : words) order.push_back(w.Get());
     std::sort(order.begin(), order.end(), [](BattleRoleWord* a, BattleRoleWord* b) { return a->shownAt_ < b->shownAt_; });
     platform::Camera* cam = platform::Camera::Main();
-    std::vector<platform::Rect> placed;
     for (BattleRoleWord* w : order) {
         platform::Transform* t = w->GetTransform();
         t->SetLocalPosition(w->anchor_);

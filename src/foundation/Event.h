@@ -21,7 +21,7 @@ public:
 
     template <class C>
     void AddListener(C* owner, void (C::*method)(Args...)) {
-        Entry e{owner, KeyOf(method), {}, [owner, method](Args... a) { (owner->*method)(a...); }};
+        Entry e{owner, KeyOf(method), {}, {}, &CallMember<C, void (C::*)(Args...)>};
         Mutate([&](List& l) { l.push_back(std::move(e)); });
     }
     template <class C>
@@ -29,7 +29,7 @@ public:
         RemoveMatching(owner, KeyOf(method), {});
     }
     void AddListener(const void* owner, std::string_view op, Fn fn) {
-        Entry e{owner, {}, std::string(op), std::move(fn)};
+        Entry e{owner, {}, std::string(op), std::move(fn), nullptr};
         Mutate([&](List& l) { l.push_back(std::move(e)); });
     }
     void RemoveListener(const void* owner, std::string_view op) { RemoveMatching(owner, {}, op); }
@@ -38,12 +38,18 @@ public:
         if (!HasOwner(owner)) return;
         Mutate([&](List& l) { std::erase_if(l, [&](const Entry& e) { return e.owner == owner; }); });
     }
-    void RemoveAllListeners() { list_.reset(); }
+    void RemoveAllListeners() {
+        if (list_ && list_.use_count() == 1) list_->clear();  // keeps its room for the next adds
+        else list_.reset();
+    }
 
     void Invoke(Args... args) const {
         std::shared_ptr<const List> snapshot = list_;  // copy-on-write: raising allocates nothing
         if (!snapshot) return;
-        for (const Entry& e : *snapshot) e.fn(args...);
+        for (const Entry& e : *snapshot) {
+            if (e.member) e.member(e.owner, e.method, args...);
+            else e.fn(args...);
+        }
     }
     size_t ListenerCount() const { return list_ ? list_->size() : 0; }
 
@@ -54,6 +60,8 @@ private:
         MethodKey method;
         std::string op;
         Fn fn;
+        // A member listener is called through this, with no function object to allocate.
+        void (*member)(const void* owner, const MethodKey& method, Args... args);
     };
     using List = std::vector<Entry>;
 
@@ -64,8 +72,19 @@ private:
         std::memcpy(k.data(), &method, sizeof(M));
         return k;
     }
+    template <class C, class M>
+    static void CallMember(const void* owner, const MethodKey& key, Args... args) {
+        M method;
+        std::memcpy(&method, key.data(), sizeof(M));
+        (static_cast<C*>(const_cast<void*>(owner))->*method)(args...);
+    }
+    // In place when no raise holds the list; a copy otherwise, so that the raise keeps its own.
     template <class F>
     void Mutate(F&& f) {
+        if (list_ && list_.use_count() == 1) {
+            f(*list_);
+            return;
+        }
         auto next = list_ ? std::make_shared<List>(*list_) : std::make_shared<List>();
         f(*next);
         list_ = std::move(next);
@@ -83,7 +102,7 @@ private:
         });
     }
 
-    std::shared_ptr<const List> list_;
+    std::shared_ptr<List> list_;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 namespace game {
 
 void CountDownTimer::Init(float seconds, Action callBack, Action perSecCallBack1) {
+    ++inits_;
     isRunning = true;
     completeCallBack = std::move(callBack);
     bindRole.Reset();
@@ -39,8 +40,13 @@ void CountDownTimer::ReduceTime(float dt) {
     if (accumulationPerSec > 1) {
         accumulationPerSec = 0;
         if (perSecCallBack) {
-            Action tick = perSecCallBack;  // the tick may stop and re-use this timer
+            // Held aside while it runs, since it may stop and re-use this timer; put back after
+            // when the timer is still this use's, with no copy.
+            const uint32_t inits = inits_;
+            Action tick = std::move(perSecCallBack);
+            perSecCallBack = nullptr;
             tick();
+            if (generation_ == gen && inits_ == inits && !perSecCallBack) perSecCallBack = std::move(tick);
         }
         if (generation_ == gen && isRunning) perSecEvent.Invoke();
     }
@@ -48,7 +54,9 @@ void CountDownTimer::ReduceTime(float dt) {
 
 void CountDownTimer::DoCompleteCallBack() {
     if (!completeCallBack) return;
-    Action complete = completeCallBack;  // the completion may re-initialise this timer
+    // Taken out, not copied: the completion runs once, and may re-initialise this timer.
+    Action complete = std::move(completeCallBack);
+    completeCallBack = nullptr;
     RoleBase* role = bindRole.Get();
     if (isBindRole && role && !role->IsDie()) {
         complete();

@@ -45,6 +45,7 @@ public:
 private:
     friend class TimeMgr;
     uint32_t generation_ = 0;
+    uint32_t inits_ = 0;            // bumped by every Init
     TimeMgr* listOwner_ = nullptr;  // the time manager whose list holds this timer, if any
     size_t listIndex_ = 0;          // its slot there
     int listKind_ = 0;              // 1 scaled, 2 unscaled

@@ -2,6 +2,7 @@
 // Reward icons flying to a point: n coins one after another, a burst of resources behind an
 // input mask, and fourteen icons along preset curves. Each play is a fresh copy of its template
 // and destroys itself at its end step.
+#include <memory>
 #include <vector>
 
 #include "battle/effect/GameEffectBase.h"

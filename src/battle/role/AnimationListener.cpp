@@ -10,24 +10,29 @@ void AnimationListener::ClearAllListener() {
     callBack3.RemoveAllListeners();
     earlyComplete.RemoveAllListeners();
     completeCallBack.RemoveAllListeners();
-    platform::SkeletonAnimation* ske = skeAnim.Get();
-    if (!ske || !hooked_) return;
-    ske->State().Event = nullptr;
-    ske->State().Complete = nullptr;
-    hooked_ = false;
+    Unhook();
 }
 
+void AnimationListener::Unhook() {
+    platform::SkeletonAnimation* ske = hooked_.Get();
+    hooked_.Reset();
+    if (!ske) return;
+    ske->State().Event = nullptr;
+    ske->State().Complete = nullptr;
+}
+
+AnimationListener::~AnimationListener() { Unhook(); }
+
+// The handlers hold the listener by pointer, which fits in the function objects without an
+// allocation (every attack hooks again). That is safe because the listener unhooks itself
+// before it goes, and destruction is deferred past any notification in progress.
 void AnimationListener::HookSkeleton() {
     platform::SkeletonAnimation* ske = skeAnim.Get();
     if (!ske) return;
-    platform::Ref<AnimationListener> self(this);
-    ske->State().Event = [self](platform::TrackEntry* entry, const platform::EventData& e) {
-        if (AnimationListener* l = self.Get()) l->SkeDoCallBack(entry, e);
-    };
-    ske->State().Complete = [self](platform::TrackEntry* entry) {
-        if (AnimationListener* l = self.Get()) l->SkeDoCompleteCallBack(entry);
-    };
-    hooked_ = true;
+    if (hooked_.Get() != ske) Unhook();
+    ske->State().Event = [this](platform::TrackEntry* entry, const platform::EventData& e) { SkeDoCallBack(entry, e); };
+    ske->State().Complete = [this](platform::TrackEntry* entry) { SkeDoCompleteCallBack(entry); };
+    hooked_ = platform::Ref<platform::SkeletonAnimation>(ske);
 }
 
 void AnimationListener::SkeDoCallBack(platform::TrackEntry* /*entry*/, const platform::EventData& e) {

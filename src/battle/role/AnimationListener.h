@@ -30,13 +30,15 @@ public:
     void SkeDoCompleteCallBack(platform::TrackEntry* /*entry*/) { DoCompleteCallBack(); }
 
     AnimationListener() { SetWantsUpdate(false); }
+    ~AnimationListener() override;
 
 private:
     static void FireOnce(Event<>& e) {
         e.Invoke();
         e.RemoveAllListeners();
     }
-    bool hooked_ = false;
+    void Unhook();
+    platform::Ref<platform::SkeletonAnimation> hooked_;  // the skeleton whose notifications reach this listener
 };
 
 }  // namespace game

@@ -129,7 +129,7 @@ float SkillCtrlBase::GroupAverageFactor(float value1, float value2, size_t n) {
     return std::max(f, value2);
 }
 
-std::vector<RoleBase*> SkillCtrlBase::SkillDetectAndMakeDamage(HitData& hitData, float distance,
+ScratchList<RoleBase*> SkillCtrlBase::SkillDetectAndMakeDamage(HitData& hitData, float distance,
                                                                SkillAreaType areaType, float value1, float value2) {
     RoleBase* r = role.Get();
     if (!r) return {};
@@ -159,7 +159,7 @@ std::vector<RoleBase*> SkillCtrlBase::SkillDetectAndMakeDamage(HitData& hitData,
     }
 }
 
-std::vector<RoleBase*> SkillCtrlBase::NormalAtkDetectAndMakeDamage(HitData& hitData, float distance,
+ScratchList<RoleBase*> SkillCtrlBase::NormalAtkDetectAndMakeDamage(HitData& hitData, float distance,
                                                                    SkillAreaType areaType) {
     RoleBase* r = role.Get();
     if (!r) return {};

@@ -10,6 +10,7 @@
 #include "battle/role/AnimationListener.h"
 #include "battle/role/RoleBase.h"
 #include "data/config/SkillConfig.h"
+#include "foundation/ScratchList.h"
 #include "foundation/BattleEnums.h"
 #include "foundation/CoreEnums.h"
 #include "foundation/Event.h"
@@ -64,9 +65,9 @@ public:
     // a configuration fault: nothing plays and the end action runs once on the next frame.
     void PlayAnimInConfigAnimList(int index, bool isNormalAtk, Action aniComplete, bool isLoop);
     float GetRoleNormalAtkDistance() const;
-    std::vector<RoleBase*> SkillDetectAndMakeDamage(HitData& hitData, float distance, SkillAreaType areaType,
+    ScratchList<RoleBase*> SkillDetectAndMakeDamage(HitData& hitData, float distance, SkillAreaType areaType,
                                                     float value1, float value2);
-    std::vector<RoleBase*> NormalAtkDetectAndMakeDamage(HitData& hitData, float distance, SkillAreaType areaType);
+    ScratchList<RoleBase*> NormalAtkDetectAndMakeDamage(HitData& hitData, float distance, SkillAreaType areaType);
     std::string GetEffectName() const;
     // The skill's effect as a short effect at the struck role, or at the end of the releaser's
     // reach when nothing was struck.

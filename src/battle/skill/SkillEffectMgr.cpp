@@ -89,18 +89,21 @@ SkillCtrlBase* SkillEffectMgr::ReleaseAtkSkill(const NewSkillData& skillData, Ro
     return ctrl;
 }
 
-std::vector<platform::RaycastHit2D> SkillEffectMgr::DetectMonster(float minDistance, float maxDistance,
+ScratchList<platform::RaycastHit2D> SkillEffectMgr::DetectMonster(float minDistance, float maxDistance,
                                                                   const RoleBase* roleRelease) {
     const float w = maxDistance - minDistance;
     const float x = WorldX(roleRelease);
-    return platform::Physics2D::BoxCastAll({x + minDistance + w / 2, 0}, {w, 3}, 0, {1, 1}, 1, kMonsterLayerMask);
+    ScratchList<platform::RaycastHit2D> hits;
+    platform::Physics2D::BoxCastAll({x + minDistance + w / 2, 0}, {w, 3}, 0, {1, 1}, 1, kMonsterLayerMask, *hits);
+    return hits;
 }
 
-std::vector<platform::RaycastHit2D> SkillEffectMgr::DetectHero(float minDistance, float maxDistance,
+ScratchList<platform::RaycastHit2D> SkillEffectMgr::DetectHero(float minDistance, float maxDistance,
                                                                const RoleBase* roleRelease) {
     const float w = maxDistance - minDistance;
     const float x = WorldX(roleRelease);
-    auto hits = platform::Physics2D::BoxCastAll({x - minDistance - w / 2, 0}, {w, 3}, 0, {1, 1}, 1, kHeroLayerMask);
+    ScratchList<platform::RaycastHit2D> hits;
+    platform::Physics2D::BoxCastAll({x - minDistance - w / 2, 0}, {w, 3}, 0, {1, 1}, 1, kHeroLayerMask, *hits);
     for (const auto& hit : hits) {
         const RoleBase* r = hit.gameObject ? hit.gameObject->GetComponent<RoleBase>() : nullptr;
         if (r && r->roleType == RoleTypeEnum::Hero) return {hit};
@@ -108,12 +111,12 @@ std::vector<platform::RaycastHit2D> SkillEffectMgr::DetectHero(float minDistance
     return {};
 }
 
-std::vector<RoleBase*> SkillEffectMgr::DetectSkillEffectAffectEnemy(float minDistance, float maxDistance,
+ScratchList<RoleBase*> SkillEffectMgr::DetectSkillEffectAffectEnemy(float minDistance, float maxDistance,
                                                                     const RoleBase* roleRelease) {
     const bool hero = roleRelease && roleRelease->camp == CampEnum::Justice;
     auto hits = hero ? DetectMonster(minDistance, maxDistance, roleRelease)
                      : DetectHero(minDistance, maxDistance, roleRelease);
-    std::vector<RoleBase*> result;
+    ScratchList<RoleBase*> result;
     for (const auto& hit : hits) {
         platform::GameObject* go = hit.gameObject;
         if (!go || !(go->CompareTag("Hero") || go->CompareTag("Monster"))) continue;

@@ -11,6 +11,7 @@
 #include "foundation/BattleEnums.h"
 #include "battle/RoleLayers.h"
 #include "foundation/CoreEnums.h"
+#include "foundation/ScratchList.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/Component.h"
@@ -51,11 +52,12 @@ public:
     SkillCtrlBase* StartPassiveSkill(const NewSkillData& passiveSkillData, RoleBase* role);
     SkillCtrlBase* ReleaseAtkSkill(const NewSkillData& skillData, RoleBase* role, bool isCrit, Action complete);
 
-    static std::vector<RoleBase*> DetectSkillEffectAffectEnemy(float minDistance, float maxDistance,
+    // Results in borrowed lists (ScratchList.h): a fight's casts reuse their storage.
+    static ScratchList<RoleBase*> DetectSkillEffectAffectEnemy(float minDistance, float maxDistance,
                                                                const RoleBase* roleRelease);
-    static std::vector<platform::RaycastHit2D> DetectMonster(float minDistance, float maxDistance,
+    static ScratchList<platform::RaycastHit2D> DetectMonster(float minDistance, float maxDistance,
                                                              const RoleBase* roleRelease);
-    static std::vector<platform::RaycastHit2D> DetectHero(float minDistance, float maxDistance,
+    static ScratchList<platform::RaycastHit2D> DetectHero(float minDistance, float maxDistance,
                                                           const RoleBase* roleRelease);
     static RoleBase* GetTheClosestEnemyInTargetList(const RoleBase* originRole, const std::vector<RoleBase*>& targets);
     static RoleBase* GetTheClosestEnemyInDistance(float minDistance, float maxDistance, const RoleBase* roleRelease);

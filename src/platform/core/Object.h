@@ -3,15 +3,21 @@
 // A Ref reads as null once its object is really gone (after deferred destruction),
 // so code that keeps objects across frames never holds a dangling pointer.
 #include <cstdint>
-#include <memory>
 #include <type_traits>
 
 namespace platform {
 
 namespace detail {
-struct LifeBlock {
-    bool alive = true;
+// Every live object owns a slot of the life table; the slot's generation moves on when the
+// object dies, so a reference holding (slot, generation) sees it gone. Plain numbers, so a
+// reference is trivially copyable and fits in a callback's small buffer. Main thread only.
+struct LifeKey {
+    uint32_t slot = 0;  // 0: no object
+    uint32_t gen = 0;
+    explicit operator bool() const { return slot != 0; }
 };
+inline uint32_t* g_lifeGens = nullptr;  // generation per slot
+inline bool Alive(LifeKey k) { return k.slot != 0 && g_lifeGens[k.slot] == k.gen; }
 }  // namespace detail
 
 class Object {
@@ -22,10 +28,10 @@ public:
     Object& operator=(const Object&) = delete;
 
     uint64_t InstanceId() const { return id_; }
-    const std::shared_ptr<detail::LifeBlock>& Life() const { return life_; }
+    detail::LifeKey Life() const { return life_; }
 
 private:
-    std::shared_ptr<detail::LifeBlock> life_;
+    detail::LifeKey life_;
     uint64_t id_;
 };
 
@@ -53,12 +59,15 @@ public:
         return r;
     }
 
-    T* Get() const { return (life_ && life_->alive) ? ptr_ : nullptr; }
+    T* Get() const { return detail::Alive(life_) ? ptr_ : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool IsNull() const { return Get() == nullptr; }
-    void Reset() { life_.reset(); ptr_ = nullptr; }
+    void Reset() {
+        life_ = {};
+        ptr_ = nullptr;
+    }
 
     // Identity comparison; two dead references compare equal to null.
     template <class U>
@@ -76,17 +85,18 @@ public:
         return Ref<U>::FromLife(life_, u);
     }
 
-    const std::shared_ptr<detail::LifeBlock>& LifeBlock() const { return life_; }
+    // Set to an object once, whether or not it still lives.
+    detail::LifeKey LifeBlock() const { return life_; }
     T* RawUnchecked() const { return ptr_; }
-    static Ref FromLife(std::shared_ptr<detail::LifeBlock> life, T* p) {
+    static Ref FromLife(detail::LifeKey life, T* p) {
         Ref r;
-        r.life_ = std::move(life);
+        r.life_ = life;
         r.ptr_ = p;
         return r;
     }
 
 private:
-    std::shared_ptr<detail::LifeBlock> life_;
+    detail::LifeKey life_;
     T* ptr_ = nullptr;
 };
 

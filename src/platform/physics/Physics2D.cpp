@@ -136,6 +136,13 @@ bool PhysicsWorld::InPlay(const Collider2D* c) {
 std::vector<RaycastHit2D> PhysicsWorld::BoxCastAll(Vec2 origin, Vec2 size, float angleDeg, Vec2 direction, float distance,
                                                    int layerMask) const {
     std::vector<RaycastHit2D> hits;
+    BoxCastAll(origin, size, angleDeg, direction, distance, layerMask, hits);
+    return hits;
+}
+
+void PhysicsWorld::BoxCastAll(Vec2 origin, Vec2 size, float angleDeg, Vec2 direction, float distance, int layerMask,
+                              std::vector<RaycastHit2D>& hits) const {
+    hits.clear();
     float len = std::sqrt(direction.x * direction.x + direction.y * direction.y);
     Vec2 dir = len > 1e-6f ? direction * (1.0f / len) : Vec2{};
     if (!(distance > 0) || len <= 1e-6f) distance = 0;  // also NaN: only what overlaps at the start
@@ -153,11 +160,11 @@ std::vector<RaycastHit2D> PhysicsWorld::BoxCastAll(Vec2 origin, Vec2 size, float
         h.point = shape.ClosestPoint(origin + dir * t);
         hits.push_back(h);
     }
+    // Nearest first, then in the order the colliders were made; one sort, with no buffer.
     std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
         return a.collider->registerOrder_ < b.collider->registerOrder_;
     });
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
-    return hits;
 }
 
 Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) const {
@@ -518,6 +525,11 @@ PhysicsWorld& Physics2D::World() { return Engine::Current().Service<PhysicsWorld
 
 std::vector<RaycastHit2D> Physics2D::BoxCastAll(Vec2 origin, Vec2 size, float angleDeg, Vec2 direction, float distance, int layerMask) {
     return World().BoxCastAll(origin, size, angleDeg, direction, distance, layerMask);
+}
+
+void Physics2D::BoxCastAll(Vec2 origin, Vec2 size, float angleDeg, Vec2 direction, float distance, int layerMask,
+                           std::vector<RaycastHit2D>& hits) {
+    World().BoxCastAll(origin, size, angleDeg, direction, distance, layerMask, hits);
 }
 
 Collider2D* Physics2D::OverlapPoint(Vec2 point, int layerMask) { return World().OverlapPoint(point, layerMask); }

@@ -55,6 +55,9 @@ public:
     bool GetIgnoreLayerCollision(int a, int b) const;
 
     std::vector<RaycastHit2D> BoxCastAll(Vec2 origin, Vec2 size, float angleDeg, Vec2 direction, float distance, int layerMask) const;
+    // The same into `hits` (cleared first), whose room a caller can keep from cast to cast.
+    void BoxCastAll(Vec2 origin, Vec2 size, float angleDeg, Vec2 direction, float distance, int layerMask,
+                    std::vector<RaycastHit2D>& hits) const;
     // The topmost collider at the point: nearest the camera (smallest z), then the last made.
     Collider2D* OverlapPoint(Vec2 point, int layerMask) const;
     Collider2D* OverlapBox(Vec2 point, Vec2 size, float angleDeg, int layerMask) const;
@@ -181,6 +184,8 @@ public:
     // at the start come first with distance 0.
     static std::vector<RaycastHit2D> BoxCastAll(Vec2 origin, Vec2 size, float angleDeg, Vec2 direction, float distance,
                                                 int layerMask = AllLayers);
+    static void BoxCastAll(Vec2 origin, Vec2 size, float angleDeg, Vec2 direction, float distance, int layerMask,
+                           std::vector<RaycastHit2D>& hits);
     static Collider2D* OverlapPoint(Vec2 point, int layerMask = AllLayers);
     static Collider2D* OverlapBox(Vec2 point, Vec2 size, float angleDeg, int layerMask = AllLayers);
 

@@ -178,7 +178,7 @@ TweenHandle TweenHandle::SetTimeScale(float scale) const {
 TweenHandle TweenHandle::SetTarget(const Object* target) const {
     return With(*this, [&](TweenBase& tw) {
         tw.key = target;
-        tw.keyLife = target ? target->Life() : nullptr;
+        tw.keyLife = target ? target->Life() : detail::LifeKey{};
     });
 }
 

@@ -1,6 +1,9 @@
 #include "platform/tween/TweenCore.h"
 
 #include <algorithm>
+#include <array>
+#include <new>
+#include <utility>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -11,7 +14,47 @@ namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 double Clamp(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// Freed tween blocks by size class (multiples of kGrain); larger ones go straight to the heap.
+constexpr std::size_t kGrain = 32;
+constexpr std::size_t kClasses = 32;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+struct TweenStorage {
+    std::array<FreeBlock*, kClasses> free{};
+};
+
+// Tweens live on the main thread only. Never destroyed: tweens still registered at exit are
+// freed after every static destructor could have run.
+TweenStorage& Storage() {
+    static TweenStorage* storage = new TweenStorage;
+    return *storage;
+}
+
+std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
 }  // namespace
+
+void* TweenBase::operator new(std::size_t size) {
+    const std::size_t c = ClassOf(size);
+    if (c >= kClasses) return ::operator new(size);
+    FreeBlock*& head = Storage().free[c];
+    if (head) return std::exchange(head, head->next);
+    return ::operator new(c * kGrain);
+}
+
+void TweenBase::operator delete(void* p, std::size_t size) noexcept {
+    if (!p) return;
+    const std::size_t c = ClassOf(size);
+    if (c >= kClasses) {
+        ::operator delete(p);
+        return;
+    }
+    FreeBlock*& head = Storage().free[c];
+    head = new (p) FreeBlock{head};
+}
 
 double TweenBase::ActiveLength() const {
     const float d = Duration();

@@ -26,6 +26,10 @@ struct Segment {
 class TweenBase {
 public:
     virtual ~TweenBase() = default;
+    // Tweens come and go by the hundred in a fight; their storage is recycled by size, so a
+    // battle that has warmed up starts its tweens without touching the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
     TweenBase(const TweenBase&) = delete;
     TweenBase& operator=(const TweenBase&) = delete;
 
@@ -52,7 +56,7 @@ public:
     double ActiveLength() const;
     float Elapsed() const;
     int CompletedLoops() const { return static_cast<int>(completedLoops_); }
-    bool Alive() const { return (!keyLife || keyLife->alive) && TargetAlive(); }
+    bool Alive() const { return (!keyLife || detail::Alive(keyLife)) && TargetAlive(); }
 
     // Options, set through the handle.
     Ease ease = Ease::Unset;
@@ -63,7 +67,7 @@ public:
     bool relative = false;
     bool paused = false;
     const Object* key = nullptr;
-    std::shared_ptr<LifeBlock> keyLife;
+    LifeKey keyLife;
     std::function<void()> onComplete;
     std::function<void()> onUpdate;
     std::function<void()> onStepComplete;
