@@ -38,7 +38,10 @@ constexpr float kMargin = 0.06f;   // world units from the view's edge
 void BattleRoleWord::FitText() {
     platform::Text* t = text.Get();
     if (!t) return;
-    const platform::TextLayout l = t->Layout(kMaxTextWidth);
+    // Kept per bubble: a pooled bubble mostly says again what it said last time.
+    const platform::TextLayout& l = fitLayout_.Get(t->text, t->fontSize, t->color, t->richText,
+                                                   t->horizontalOverflow == platform::Text::Overflow::Wrap, kMaxTextWidth,
+                                                   t->lineSpacing);
     const float w = std::max(120.0f, std::min(kMaxTextWidth, l.width) + 2 * kPadX);
     const float h = std::max(76.0f, l.height + 2 * kPadY);
     GetGameObject()->GetRectTransform()->SetSizeDelta({w, h});

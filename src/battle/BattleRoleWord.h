@@ -14,10 +14,7 @@
 #include "platform/core/Object.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Wait.h"
-
-namespace platform {
-class Text;
-}
+#include "platform/ui/Text.h"
 
 namespace game {
 
@@ -52,6 +49,7 @@ protected:
 private:
     void OnShowEnd(uint64_t play);
     void FitText();
+    platform::TextLayoutCache fitLayout_;
     uint64_t play_ = 0;
     uint64_t shownAt_ = 0;  // show order, oldest first
     platform::Vec3 anchor_;  // the local position under the speaker

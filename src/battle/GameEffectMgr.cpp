@@ -133,7 +133,7 @@ void GameEffectMgr::PlayCustomBeHitEffect(const HitData& hitData) {
     if (!from || !ObjMgr::instance) return;
     const std::string& key = hitData.beHitEffect;
     if (key == kNoHitEffect) return;
-    if (!ObjMgr::instance->TryCreatePool(key, GameEffectBeHitBase::kTemplateFolder + key, 1)) {
+    if (!ObjMgr::instance->HasPool(key) && !ObjMgr::instance->TryCreatePool(key, GameEffectBeHitBase::kTemplateFolder + key, 1)) {
         // No pool is kept for the key: the next hit tries (and warns) again.
         PlayBeHit1Effect(from->isDie() ? from->GetTransform()->Position() : BeHitCenterOf(*from));
         return;

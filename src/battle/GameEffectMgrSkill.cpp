@@ -1,4 +1,7 @@
 // The facade's skill visuals, speech, stars, shake, bursts and pulses.
+#include <string>
+#include <unordered_map>
+
 #include "battle/BattleRoleWord.h"
 #include "battle/GameEffectMgr.h"
 #include "battle/effect/GameEffectBase.h"
@@ -68,7 +71,11 @@ void GameEffectMgr::PlaySkillEffect(const std::string& key, RoleBase* role, plat
 }
 
 GameVisualActiveShortEffectBase* GameEffectMgr::PlaySkillShortEffect(const std::string& key, platform::Vec3 pos) {
-    const std::string path = PrefabPathConfig::SKILL_VISUAL_SHORT_EFFECT + key;
+    // Made once per effect: monsters play these at every swing.
+    static auto* paths = new std::unordered_map<std::string, std::string>;
+    auto it = paths->find(key);
+    if (it == paths->end()) it = paths->emplace(key, PrefabPathConfig::SKILL_VISUAL_SHORT_EFFECT + key).first;
+    const std::string& path = it->second;
     // Under the facade: it stays where it was put when the role walks on.
     auto* effect = ComponentOrGiveBack<GameVisualActiveShortEffectBase>(TakeByKey(path, GetTransform()), path);
     if (effect) effect->PlayShortSkillEffect(pos, path);

@@ -63,10 +63,11 @@ protected:
         MainMgr::instance->afterGoMainPageHandleType = action;
         // A battle that a prepare page started is entered first.
         ASSERT_TRUE(host.RunUntil([] { return !MainMgr::instance->IsSwitchingScene(); }, 600));
-        const MainPageMapContainer* old = MainPageMapContainer::instance;
+        // By reference, not address: the new page may take the old one's memory.
+        const platform::Ref<MainPageMapContainer> old(MainPageMapContainer::instance);
         prepareOpened = 0;
         MainMgr::instance->GoHome(nullptr);
-        ASSERT_TRUE(host.RunUntil([old] { return Scene() == "Home" && MainPageMapContainer::instance && MainPageMapContainer::instance != old; }, 600));
+        ASSERT_TRUE(host.RunUntil([old] { return Scene() == "Home" && MainPageMapContainer::instance && MainPageMapContainer::instance != old.Get(); }, 600));
         // The new page's first frame, where the home entry builds the map.
         host.Step();
         initAt = platform::Time::UnscaledTime();

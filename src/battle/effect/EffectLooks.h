@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/ScratchList.h"
 #include "platform/core/Math.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
@@ -79,7 +80,9 @@ inline bool Gone(const platform::Component* c) {
 // Every particle system of the copy starts again from nothing.
 inline void ReplayParticles(platform::GameObject* go) {
     if (!go) return;
-    for (platform::ParticleSystem* ps : go->GetComponentsInChildren<platform::ParticleSystem>()) {
+    ScratchList<platform::ParticleSystem*> systems;
+    go->GetComponentsInChildren<platform::ParticleSystem>(*systems);
+    for (platform::ParticleSystem* ps : systems) {
         ps->Stop();
         ps->Clear();
         ps->Play();

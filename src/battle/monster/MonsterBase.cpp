@@ -231,7 +231,7 @@ void MonsterBase::PlayAni(const std::string& aniName, bool isLoop, Action comple
     curAnimDuration = entry && entry->Animation() ? entry->Animation()->duration : 0;
     if (!complete || !listener) return;
     listener->HookSkeleton();
-    listener->completeCallBack.AddListener(this, "PlayAni", [complete = std::move(complete)] { complete(); });
+    listener->completeCallBack.AddListener(this, "PlayAni", std::move(complete));
 }
 
 void MonsterBase::StopCurAni() {

@@ -14,9 +14,13 @@ void RoleCdMgrBase::StartCd(bool isCrit, Action complete) {
     isInCd = true;
     totalTime_ = GetCdTime(isCrit);
     if (!TimeMgr::instance) return;
-    timer = TimeMgr::instance->DelayDoByTimer(totalTime_, [this, complete = std::move(complete)] {
+    // The completion waits here, so the timer's callback holds only `this` and allocates nothing.
+    complete_ = std::move(complete);
+    timer = TimeMgr::instance->DelayDoByTimer(totalTime_, [this] {
+        Action done = std::move(complete_);
+        complete_ = nullptr;
         Stop();
-        if (complete) complete();
+        if (done) done();
     });
     if (CountDownTimer* t = timer.Get()) t->BindRole(role);
 }
@@ -24,6 +28,7 @@ void RoleCdMgrBase::StartCd(bool isCrit, Action complete) {
 void RoleCdMgrBase::Stop() {
     isInCd = false;
     timer.Stop();
+    complete_ = nullptr;
 }
 
 float RoleCdMgrBase::GetCdRestTime() const {

@@ -31,6 +31,7 @@ public:
 
 private:
     float totalTime_ = 0;
+    Action complete_;  // the last StartCd's completion, until its timer ends
 };
 
 class RoleNormalAtkCdMgr : public RoleCdMgrBase {

@@ -80,7 +80,10 @@ void SkillCtrlBase::SkillRealComplete() {
     Clear();
 }
 
-std::string SkillCtrlBase::PoolKey() const { return "Skill_" + (skillConfig ? skillConfig->key : std::string()); }
+const std::string& SkillCtrlBase::PoolKey() const {
+    static const std::string kNoKey;
+    return SkillEffectMgr::PoolKeyOf(skillConfig ? skillConfig->key : kNoKey);
+}
 
 void SkillCtrlBase::Recovery() {
     platform::GameObject* go = GetGameObject();
@@ -270,12 +273,8 @@ void SkillCtrlNormalAtkBase::DoNormalAtk(bool isCrit1, Action complete1) {
 }
 
 void SkillCtrlNormalAtkBase::PlayNormalAtkAnim(Action complete1, int index) {
-    PlayAnimInConfigAnimList(
-        index, true,
-        [complete1 = std::move(complete1)] {
-            if (complete1) complete1();
-        },
-        false);
+    // Never empty, so the animation's events are always routed; a no-op fits without allocating.
+    PlayAnimInConfigAnimList(index, true, complete1 ? std::move(complete1) : Action([] {}), false);
 }
 
 // ---------------------------------------------------------------------------------------------

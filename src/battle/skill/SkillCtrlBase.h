@@ -76,7 +76,7 @@ public:
     float GetRoleOriginMoveSpeed() const;
     void SetFlipXByRoleType(platform::Transform* transform) const;
     void DelayDo(float delayTime, Action complete1);
-    std::string PoolKey() const;
+    const std::string& PoolKey() const;
 
     // The GroupAverage factor for n targets: value1 per further target, at least value2.
     static float GroupAverageFactor(float value1, float value2, size_t n);

@@ -1,5 +1,8 @@
 #include "battle/skill/SkillEffectMgr.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "battle/GameEffectMgr.h"
 #include "battle/MonsterMgrBase.h"
 #include "battle/hero/HeroMain.h"
@@ -42,6 +45,14 @@ std::string SkillEffectMgr::SkillCtrlPath(const std::string& key) {
     return PrefabPathConfig::SKILL_CTRL_PATH + "Skill_" + key;
 }
 
+const std::string& SkillEffectMgr::PoolKeyOf(const std::string& key) {
+    // Made once per skill kind: a fight takes and returns controllers many times a second.
+    static auto* keys = new std::unordered_map<std::string, std::string>;
+    auto it = keys->find(key);
+    if (it == keys->end()) it = keys->emplace(key, "Skill_" + key).first;
+    return it->second;
+}
+
 SkillCtrlNormalAtkBase* SkillEffectMgr::GetNormalAtkCtrl(const NewSkillData& skillData, RoleBase* role, bool isCrit) {
     const std::string key = skillData.skillConfig ? skillData.skillConfig->key : std::string();
     auto tmpl = ResourceUtil::Load<platform::TemplateAsset>(SkillCtrlPath(key));
@@ -58,10 +69,11 @@ SkillCtrlNormalAtkBase* SkillEffectMgr::GetNormalAtkCtrl(const NewSkillData& ski
 }
 
 SkillCtrlBase* SkillEffectMgr::TakeFromPool(const NewSkillData& skillData, RoleBase* role, bool isCrit) {
-    const std::string key = skillData.skillConfig ? skillData.skillConfig->key : std::string();
-    const std::string poolKey = "Skill_" + key;
+    static const std::string kNoKey;
+    const std::string& key = skillData.skillConfig ? skillData.skillConfig->key : kNoKey;
+    const std::string& poolKey = PoolKeyOf(key);
     platform::GameObject* go = nullptr;
-    if (ObjMgr::instance && ObjMgr::instance->TryCreatePool(poolKey, SkillCtrlPath(key), 0))
+    if (ObjMgr::instance && (ObjMgr::instance->HasPool(poolKey) || ObjMgr::instance->TryCreatePool(poolKey, SkillCtrlPath(key), 0)))
         go = ObjMgr::instance->Get(poolKey, container.Get());
     SkillCtrlBase* ctrl = go ? go->GetComponent<SkillCtrlBase>() : nullptr;
     if (!ctrl) {

@@ -124,10 +124,10 @@ void Engine::RunPhase(FramePhase phase) {
 
 void Engine::RunStarts() {
     // Starts may create components that also want to start this frame; bounded for safety.
+    // The two lists swap, so that both keep their room from frame to frame.
     for (int round = 0; round < 16 && !startQueue_.empty(); ++round) {
-        auto queue = std::move(startQueue_);
-        startQueue_.clear();
-        for (auto& ref : queue) {
+        startRunning_.swap(startQueue_);
+        for (auto& ref : startRunning_) {
             Component* c = ref.Get();
             if (!c) continue;
             c->startQueued_ = false;
@@ -135,6 +135,7 @@ void Engine::RunStarts() {
             c->started_ = true;
             c->Start();
         }
+        startRunning_.clear();
     }
 }
 

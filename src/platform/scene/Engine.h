@@ -183,6 +183,7 @@ private:
     std::vector<Component*> updateList_;
     bool updateListDirty_ = false;
     std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<Component>> startRunning_;  // the round being started; kept for its room
     std::vector<std::unique_ptr<WaitEntry>> waits_;  // in start order, so ids ascend
     // The unfinished waits of each host, so ending a host's waits does not scan them all.
     HostWaitMap hostWaits_;
