@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/effect/EffectLooks.h"
@@ -35,15 +37,34 @@ constexpr float kApart = 0.08f;    // world units between two bubbles
 constexpr float kMargin = 0.06f;   // world units from the view's edge
 }  // namespace
 
+platform::Vec2 BattleRoleWord::TextSize(const platform::Text& t) {
+    // Monsters say the same few lines over and over: each line's size is laid out once.
+    struct Measured {
+        int fontSize;
+        float lineSpacing;
+        bool richText, wrap;
+        uint64_t generation;
+        platform::Vec2 size;
+    };
+    static auto* sizes = new std::unordered_map<std::string, Measured>;
+    const bool wrap = t.horizontalOverflow == platform::Text::Overflow::Wrap;
+    const uint64_t generation = platform::TextMeasure::Generation();
+    auto it = sizes->find(t.text);
+    if (it != sizes->end() && it->second.fontSize == t.fontSize && it->second.lineSpacing == t.lineSpacing &&
+        it->second.richText == t.richText && it->second.wrap == wrap && it->second.generation == generation)
+        return it->second.size;
+    const platform::TextLayout l = t.Layout(kMaxTextWidth);
+    if (sizes->size() >= 1024) sizes->clear();
+    (*sizes)[t.text] = {t.fontSize, t.lineSpacing, t.richText, wrap, generation, {l.width, l.height}};
+    return {l.width, l.height};
+}
+
 void BattleRoleWord::FitText() {
     platform::Text* t = text.Get();
     if (!t) return;
-    // Kept per bubble: a pooled bubble mostly says again what it said last time.
-    const platform::TextLayout& l = fitLayout_.Get(t->text, t->fontSize, t->color, t->richText,
-                                                   t->horizontalOverflow == platform::Text::Overflow::Wrap, kMaxTextWidth,
-                                                   t->lineSpacing);
-    const float w = std::max(120.0f, std::min(kMaxTextWidth, l.width) + 2 * kPadX);
-    const float h = std::max(76.0f, l.height + 2 * kPadY);
+    const platform::Vec2 size = TextSize(*t);
+    const float w = std::max(120.0f, std::min(kMaxTextWidth, size.x) + 2 * kPadX);
+    const float h = std::max(76.0f, size.y + 2 * kPadY);
     GetGameObject()->GetRectTransform()->SetSizeDelta({w, h});
     if (auto* bg = GetTransform()->Find("bg")) bg->GetGameObject()->GetRectTransform()->SetSizeDelta({w, h});
     t->GetGameObject()->GetRectTransform()->SetSizeDelta({w - 2 * kPadX + 4, h - 2 * kPadY + 8});
@@ -139,17 +160,19 @@ void BattleRoleWord::Show(const std::string& content1, platform::Vec3 localPos, 
         words.emplace_back(this);
     placedFrame = -1;
     PlaceAll();
-    const uint64_t play = ++play_;
+    hidePlay_ = ++play_;
     if (TimeMgr* time = TimeMgr::instance) {
+        // The earlier play's hide is stopped here, so the wait needs only the bubble: a
+        // reference alone fits in the callback without an allocation.
         time->StopDelayCor(hideRoutine);
-        hideRoutine = time->DelayDo(duration, [self = platform::Ref<BattleRoleWord>(this), play] {
-            if (BattleRoleWord* word = self.Get()) word->OnShowEnd(play);
+        hideRoutine = time->DelayDo(duration, [self = platform::Ref<BattleRoleWord>(this)] {
+            if (BattleRoleWord* word = self.Get()) word->OnShowEnd();
         });
     }
 }
 
-void BattleRoleWord::OnShowEnd(uint64_t play) {
-    if (play != play_) return;
+void BattleRoleWord::OnShowEnd() {
+    if (hidePlay_ != play_) return;
     hideRoutine = {};
     Action done = std::move(complete);
     complete = nullptr;

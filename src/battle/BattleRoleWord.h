@@ -47,10 +47,11 @@ protected:
     void OnDisable() override;
 
 private:
-    void OnShowEnd(uint64_t play);
+    void OnShowEnd();
     void FitText();
-    platform::TextLayoutCache fitLayout_;
+    static platform::Vec2 TextSize(const platform::Text& t);
     uint64_t play_ = 0;
+    uint64_t hidePlay_ = 0;  // the play the pending hide belongs to
     uint64_t shownAt_ = 0;  // show order, oldest first
     platform::Vec3 anchor_;  // the local position under the speaker
 };

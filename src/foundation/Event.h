@@ -40,7 +40,7 @@ public:
     }
     void RemoveAllListeners() {
         if (list_ && list_.use_count() == 1) list_->clear();  // keeps its room for the next adds
-        else list_.reset();
+        else if (list_) retired_ = std::move(list_);         // a raise holds it (see Mutate)
     }
 
     void Invoke(Args... args) const {
@@ -85,8 +85,15 @@ private:
             f(*list_);
             return;
         }
-        auto next = list_ ? std::make_shared<List>(*list_) : std::make_shared<List>();
+        // The list a raise holds is kept once it is replaced; when that raise is over, it is
+        // the next copy's room, so listeners that add or remove during raises stop allocating.
+        std::shared_ptr<List> next;
+        if (retired_ && retired_.use_count() == 1) next = std::move(retired_);
+        else next = std::make_shared<List>();
+        if (list_) *next = *list_;
+        else next->clear();
         f(*next);
+        retired_ = std::move(list_);
         list_ = std::move(next);
     }
     bool HasOwner(const void* owner) const {
@@ -103,6 +110,7 @@ private:
     }
 
     std::shared_ptr<List> list_;
+    std::shared_ptr<List> retired_;
 };
 
 }  // namespace game

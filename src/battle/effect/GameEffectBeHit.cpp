@@ -27,16 +27,21 @@ void GameEffectBeHitSparksBase::PlayGameEffect(platform::Vec3 pos, Action /*comp
         ps->Stop();
         ps->Play();
     }
-    const uint64_t serial = ++playSerial_;
+    ++playSerial_;
     if (!TimeMgr::instance) return;
-    platform::Ref<GameEffectBeHitSparksBase> self(this);
-    TimeMgr::instance->DelayDo(ReleaseDelay(), [self, serial] {
+    // The older play's release is stopped, so the wait needs only the copy, which fits in the
+    // callback without an allocation.
+    TimeMgr::instance->StopDelayCor(releaseWait_);
+    releaseSerial_ = playSerial_;
+    releaseWait_ = TimeMgr::instance->DelayDo(ReleaseDelay(), [self = platform::Ref<GameEffectBeHitSparksBase>(this)] {
         GameEffectBeHitSparksBase* e = self.Get();
-        if (e && e->playSerial_ == serial) e->Recover();
+        if (e && e->playSerial_ == e->releaseSerial_) e->Recover();
     });
 }
 
 void GameEffectBeHitSparksBase::Recover() {
+    if (TimeMgr::instance) TimeMgr::instance->StopDelayCor(releaseWait_);
+    releaseWait_ = {};
     ++playSerial_;
     if (ObjMgr::instance) ObjMgr::instance->Free(std::type_index(typeid(*this)), GetGameObject());
 }

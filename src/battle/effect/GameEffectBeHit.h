@@ -35,6 +35,8 @@ public:
 private:
     // Each play and each return counts up, so a release of an older play cannot free a later one.
     uint64_t playSerial_ = 0;
+    uint64_t releaseSerial_ = 0;        // the play the pending release belongs to
+    platform::WaitHandle releaseWait_;  // that release on the time manager
 };
 
 class GameEffectBeHit1 : public GameEffectBeHitSparksBase {

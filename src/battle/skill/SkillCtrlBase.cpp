@@ -36,7 +36,13 @@ void SkillCtrlBase::UpdateData(const NewSkillData& newSkillData, RoleBase* role1
 
 void SkillCtrlBase::StartSkill(Action complete1) {
     const RoleBase* r = role.Get();
-    DebugLogUtil::Log((r ? r->roleName : std::string()) + "释放主动技能" + (skillConfig ? skillConfig->skillName : ""));
+    // One line per cast, written into the same buffer each time.
+    static std::string line;
+    line.clear();
+    if (r) line += r->roleName;
+    line += "释放主动技能";
+    if (skillConfig) line += skillConfig->skillName;
+    DebugLogUtil::Log(line);
     complete = std::move(complete1);
 }
 

@@ -30,12 +30,13 @@ PropertyTypeEnum A(const SkillConfig& c, int i) { return SkillConfigExpond::GetP
 DamageType D(const SkillConfig& c, int i) { return SkillConfigExpond::GetDamageTypeInValueList(c, i); }
 float F(const SkillConfig& c, int i) { return SkillConfigExpond::GetFloatInValueList(c, i); }
 
-// The end action of the skill animation: SkillComplete(delay) while the controller lives.
+// The end action of the skill animation: SkillComplete(0) while the controller lives. Holding
+// only the reference, it fits in the callback without an allocation.
 template <class C>
-SkillCtrlBase::Action EndWith(C* self, float delay) {
+SkillCtrlBase::Action EndWith(C* self) {
     platform::Ref<SkillCtrlBase> ref(self);
-    return [ref, delay] {
-        if (SkillCtrlBase* c = ref.Get()) c->SkillComplete(delay);
+    return [ref] {
+        if (SkillCtrlBase* c = ref.Get()) c->SkillComplete(0);
     };
 }
 
@@ -61,7 +62,7 @@ platform::Vec3 RoleCentre(const RoleBase* r) {
 
 void SkillMonsterCloseSingleAtkSkill1::StartSkill(Action complete1) {
     SkillCtrlActiveSkillBase::StartSkill(std::move(complete1));
-    PlayAnimInConfigAnimList(0, true, EndWith(this, 0), false);
+    PlayAnimInConfigAnimList(0, true, EndWith(this), false);
     if (AnimationListener* l = Listener(this))
         l->callBack1.AddListener(this, &SkillMonsterCloseSingleAtkSkill1::OnEvt1);
 }
@@ -84,7 +85,7 @@ void SkillMonsterCloseSingleAtkSkill1::OnEvt1() {
 
 void SkillMonsterCommonMultiAtk::StartSkill(Action complete1) {
     SkillCtrlActiveSkillBase::StartSkill(std::move(complete1));
-    PlayAnimInConfigAnimList(0, false, EndWith(this, 0), false);
+    PlayAnimInConfigAnimList(0, false, EndWith(this), false);
     if (AnimationListener* l = Listener(this)) l->callBack1.AddListener(this, &SkillMonsterCommonMultiAtk::OnEvt1);
 }
 
@@ -199,7 +200,7 @@ void SkillMonsterFarSingleAtkSkill1::OnBulletTouchEnemy(BulletBase* bulletBase, 
 
 void SkillMonsterPigBossDoubleAtk::StartSkill(Action complete1) {
     SkillCtrlActiveSkillBase::StartSkill(std::move(complete1));
-    PlayAnimInConfigAnimList(0, false, EndWith(this, 0), false);
+    PlayAnimInConfigAnimList(0, false, EndWith(this), false);
     AnimationListener* l = Listener(this);
     if (!l) return;
     platform::Ref<SkillMonsterPigBossDoubleAtk> ref(this);
@@ -224,7 +225,7 @@ void SkillMonsterPigBossDoubleAtk::Hit(int percentIndex) {
 
 void SkillMonsterBossBearTripleHit::StartSkill(Action complete1) {
     SkillCtrlActiveSkillBase::StartSkill(std::move(complete1));
-    PlayAnimInConfigAnimList(0, false, EndWith(this, 0), false);
+    PlayAnimInConfigAnimList(0, false, EndWith(this), false);
     MoveToRole(this);
     AnimationListener* l = Listener(this);
     if (!l) return;

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "platform/audio/AudioClip.h"
@@ -25,6 +26,11 @@ DeviceState& State() {
     return s;
 }
 std::vector<AudioRecord>& RecordList() {
+    static std::vector<AudioRecord> r;
+    return r;
+}
+// Records dropped from the log, kept for their strings' room.
+std::vector<AudioRecord>& SpareRecords() {
     static std::vector<AudioRecord> r;
     return r;
 }
@@ -95,8 +101,27 @@ std::vector<AudioRecord> Audio::RecordsOf(AudioRecord::Kind kind) {
 void Audio::Record(AudioRecord record) {
     // A long session must not grow without end: keep the latest few thousand.
     auto& list = RecordList();
-    if (list.size() >= 4096) list.erase(list.begin(), list.begin() + 1024);
+    if (list.size() >= 4096) {
+        auto& spare = SpareRecords();
+        std::move(list.begin(), list.begin() + 1024, std::back_inserter(spare));
+        list.erase(list.begin(), list.begin() + 1024);
+    }
     list.push_back(std::move(record));
+}
+
+void Audio::Record(AudioRecord::Kind kind, std::string_view source, std::string_view clip, float volume, bool loop) {
+    auto& spare = SpareRecords();
+    AudioRecord r;
+    if (!spare.empty()) {
+        r = std::move(spare.back());
+        spare.pop_back();
+    }
+    r.kind = kind;
+    r.source.assign(source);
+    r.clip.assign(clip);
+    r.volume = volume;
+    r.loop = loop;
+    Record(std::move(r));
 }
 
 int Audio::StartOnDevice(const AudioClip& clip, float volume, bool loop) {

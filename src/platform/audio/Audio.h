@@ -3,6 +3,7 @@
 // there; otherwise every sound goes to the silent back end. Both keep a record of what was
 // played, so the game never depends on a sound card and tests can read what it asked for.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -30,6 +31,8 @@ public:
 
     // Used by AudioSource. Channel -1 means "not on the device".
     static void Record(AudioRecord record);
+    // The same written over a record the log let go, so a long fight's sounds allocate nothing.
+    static void Record(AudioRecord::Kind kind, std::string_view source, std::string_view clip, float volume, bool loop);
     static int StartOnDevice(const struct AudioClip& clip, float volume, bool loop);
     static void StopOnDevice(int channel, const struct AudioClip& clip);
     static void PauseOnDevice(int channel, const struct AudioClip& clip, bool pause);

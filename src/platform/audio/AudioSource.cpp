@@ -8,13 +8,8 @@
 namespace platform {
 
 void AudioSource::RecordKind(int kind, const std::string& clipPath, float volume) {
-    AudioRecord r;
-    r.kind = static_cast<AudioRecord::Kind>(kind);
-    r.source = GetGameObject() ? GetGameObject()->Name() : std::string();
-    r.clip = clipPath;
-    r.volume = volume;
-    r.loop = loop;
-    Audio::Record(std::move(r));
+    Audio::Record(static_cast<AudioRecord::Kind>(kind), GetGameObject() ? std::string_view(GetGameObject()->Name()) : "",
+                  clipPath, volume, loop);
 }
 
 void AudioSource::Play() {
@@ -54,12 +49,8 @@ void AudioSource::UnPause() {
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale) {
     if (!oneShot) return;
     float v = std::max(0.0f, volume_ * volumeScale);
-    AudioRecord r;
-    r.kind = AudioRecord::Kind::OneShot;
-    r.source = GetGameObject() ? GetGameObject()->Name() : std::string();
-    r.clip = oneShot->path;
-    r.volume = v;
-    Audio::Record(std::move(r));
+    Audio::Record(AudioRecord::Kind::OneShot, GetGameObject() ? std::string_view(GetGameObject()->Name()) : "",
+                  oneShot->path, v, false);
     // Its own channel, left to finish by itself.
     Audio::StartOnDevice(*oneShot, std::min(1.0f, v), false);
 }
