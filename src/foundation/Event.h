@@ -40,7 +40,7 @@ public:
     }
     void RemoveAllListeners() {
         if (list_ && list_.use_count() == 1) list_->clear();  // keeps its room for the next adds
-        else if (list_) retired_ = std::move(list_);         // a raise holds it (see Mutate)
+        else if (list_) Retire(std::move(list_));            // a raise holds it
     }
 
     void Invoke(Args... args) const {
@@ -85,16 +85,31 @@ private:
             f(*list_);
             return;
         }
-        // The list a raise holds is kept once it is replaced; when that raise is over, it is
-        // the next copy's room, so listeners that add or remove during raises stop allocating.
-        std::shared_ptr<List> next;
-        if (retired_ && retired_.use_count() == 1) next = std::move(retired_);
-        else next = std::make_shared<List>();
+        std::shared_ptr<List> next = TakeRetired();
         if (list_) *next = *list_;
         else next->clear();
         f(*next);
-        retired_ = std::move(list_);
+        if (list_) Retire(std::move(list_));
         list_ = std::move(next);
+    }
+    std::shared_ptr<List> TakeRetired() {
+        for (auto& r : retired_)
+            if (r && r.use_count() == 1) return std::move(r);
+        return std::make_shared<List>();
+    }
+    // An empty slot first: a list already free is the next copy's room and is kept.
+    void Retire(std::shared_ptr<List> list) {
+        for (auto& r : retired_)
+            if (!r) {
+                r = std::move(list);
+                return;
+            }
+        for (auto& r : retired_)
+            if (r.use_count() == 1) {
+                r = std::move(list);
+                return;
+            }
+        retired_[0] = std::move(list);
     }
     bool HasOwner(const void* owner) const {
         if (!list_) return false;
@@ -110,7 +125,9 @@ private:
     }
 
     std::shared_ptr<List> list_;
-    std::shared_ptr<List> retired_;
+    // Lists that raises held when they were replaced. Once those raises are over they are the
+    // next copies' room, so listeners that add or remove during raises stop allocating.
+    std::array<std::shared_ptr<List>, 2> retired_;
 };
 
 }  // namespace game

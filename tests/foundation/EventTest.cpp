@@ -1,6 +1,7 @@
 // Listener identity, duplicates and the snapshot rule of a raise.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,36 @@ TEST_F(EventTest, ChangesDuringARaiseTakeEffectFromTheNextRaise) {
     g_calls.clear();
     ev.Invoke();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"added"}));
+}
+
+// An animation's end starts the next animation from inside the raise: every listener goes and new
+// ones come, round after round, dropped one way or the other. Each raise must call exactly what
+// the one before left, once.
+TEST_F(EventTest, ListenersReplacedInsideEveryRaiseAreCalledOnceEachInTheirOwnRound) {
+    Event<> ev;
+    int owner = 0;
+    std::function<void(int)> listen = [&](int round) {
+        ev.AddListener(&owner, "end", [&, round] {
+            g_calls.push_back(std::to_string(round));
+            if (round % 2 == 0) {
+                ev.RemoveAllListeners();
+            } else {
+                ev.RemoveListener(&owner, "end");
+                ev.RemoveListener(&owner, "tail");
+            }
+            listen(round + 1);
+        });
+        ev.AddListener(&owner, "tail", [round] { g_calls.push_back("t" + std::to_string(round)); });
+    };
+    listen(0);
+    std::vector<std::string> expected;
+    for (int round = 0; round < 8; ++round) {
+        ev.Invoke();
+        expected.push_back(std::to_string(round));
+        expected.push_back("t" + std::to_string(round));
+    }
+    EXPECT_EQ(g_calls, expected);
+    EXPECT_EQ(ev.ListenerCount(), 2u);
 }
 
 namespace {

@@ -141,6 +141,19 @@ TEST_F(EngineTest, DestructionIsDeferredAndWeakReferencesThenReadNull) {
     EXPECT_TRUE(host.GetEngine().ActiveScene()->Roots().empty());
 }
 
+// A gone object's place is taken by the next one made; references to the old one must not see it.
+TEST_F(EngineTest, AReferenceToAGoneObjectStaysNullWhenANewObjectTakesItsPlace) {
+    std::vector<Ref<GameObject>> gone;
+    for (int i = 0; i < 4; ++i) gone.emplace_back(GameObject::Create("old" + std::to_string(i)));
+    for (auto& ref : gone) Destroy(ref.Get());
+    host.Step();
+    std::vector<Ref<GameObject>> made;
+    for (int i = 0; i < 8; ++i) made.emplace_back(GameObject::Create("new" + std::to_string(i)));
+    for (auto& ref : gone) EXPECT_FALSE(ref);
+    for (auto& ref : made) ASSERT_TRUE(ref);
+    EXPECT_EQ(made[0]->Name(), "new0");
+}
+
 TEST_F(EngineTest, DestroyingOneComponentKeepsTheObject) {
     GameObject* go = GameObject::Create("a");
     Recorder* r = AddRecorder(go, "a");
