@@ -66,6 +66,8 @@ SpritePtr TexMgr::GetEqSubTypeIcon(int eqType, int eqSubType) {
 
 SpritePtr TexMgr::GetItemIconById(int itemId) {
     if (ItemIdEnum::IsEq(itemId)) return EqTexMgr::instance ? EqTexMgr::instance->GetEqSpriteById(itemId) : nullptr;
+    // Looked up before any path is made: a kill's drop asks for its icons by the handful.
+    if (auto it = itemIdSpriteDict.find(itemId); it != itemIdSpriteDict.end()) return it->second;
     std::string icon = ItemIdEnum::GetIconName(itemId);
     return Cached(itemIdSpriteDict, itemId, "Texture/item_icon/" + icon, [&]() -> SpritePtr {
         DebugLogUtil::LogWarning("GetItemIconById error, item icon is " + icon);

@@ -1,6 +1,9 @@
 #include "battle/monster/MonsterTemplates.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "battle/monster/MonsterBase.h"
 #include "battle/RoleLayers.h"
@@ -21,7 +24,7 @@ namespace {
 
 // A bar part: the dark groove or the pale fill its colour tints, kBarLength long, scaled from its
 // left end; a flat coloured bar of that size while the pictures are missing.
-std::shared_ptr<const platform::Sprite> BarSprite(bool bottom, platform::Color color, const char* label) {
+std::shared_ptr<const platform::Sprite> MakeBarSprite(bool bottom, platform::Color color, const char* label) {
     const int width = static_cast<int>(MonsterTemplates::kBarLength * platform::Sprite::kPixelsPerUnit);
     auto picture = platform::Resources::LoadSprite(bottom ? "Texture/fx/BarBottom" : "Texture/fx/BarFill");
     auto s = std::make_shared<platform::Sprite>();
@@ -36,6 +39,25 @@ std::shared_ptr<const platform::Sprite> BarSprite(bool bottom, platform::Color c
     }
     s->pivot = {0, 0.5f};  // fills scale from their left end
     return s;
+}
+
+// Made once per kind of part and shared by every monster (sprites are never changed once made),
+// so a new monster reads no picture file; made again when the assets change.
+std::shared_ptr<const platform::Sprite> BarSprite(bool bottom, platform::Color color, const char* label) {
+    struct Made {
+        bool bottom;
+        platform::Color color;
+        std::string label;
+        uint64_t generation;
+        std::shared_ptr<const platform::Sprite> sprite;
+    };
+    static auto* made = new std::vector<Made>;
+    const uint64_t generation = platform::Resources::SourceGeneration();
+    for (const Made& m : *made)
+        if (m.bottom == bottom && m.color == color && m.label == label && m.generation == generation) return m.sprite;
+    std::erase_if(*made, [&](const Made& m) { return m.generation != generation; });
+    made->push_back({bottom, color, label, generation, MakeBarSprite(bottom, color, label)});
+    return made->back().sprite;
 }
 
 platform::Transform* Part(platform::Transform* parent, const char* name, platform::Color color, bool shown,

@@ -14,6 +14,27 @@ namespace platform {
 
 namespace detail {
 
+// The lists of sequences that ended, kept for the next sequences' items: a kill's drops start
+// several sequences at once, and a fight kills often. Main thread only, like every tween.
+template <class T>
+std::vector<std::vector<T>>& Room() {
+    static auto* room = new std::vector<std::vector<T>>;  // outlives every tween
+    return *room;
+}
+template <class T>
+std::vector<T> TakeRoom() {
+    auto& room = Room<T>();
+    if (room.empty()) return {};
+    std::vector<T> v = std::move(room.back());
+    room.pop_back();
+    return v;
+}
+template <class T>
+void GiveRoom(std::vector<T>& v) {
+    v.clear();
+    if (v.capacity() > 0 && Room<T>().size() < 256) Room<T>().push_back(std::move(v));
+}
+
 class SequenceTween final : public TweenBase {
 public:
     struct Item {
@@ -22,6 +43,12 @@ public:
         TweenBase* child = nullptr;  // null for a callback
         std::function<void()> callback;
     };
+
+    SequenceTween() : items_(TakeRoom<Item>()), childSlots_(TakeRoom<uint32_t>()) {}
+    ~SequenceTween() override {
+        GiveRoom(items_);
+        GiveRoom(childSlots_);
+    }
 
     float Duration() const override { return length_; }
     SequenceTween* AsSequence() override { return this; }
