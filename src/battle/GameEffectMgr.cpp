@@ -13,6 +13,7 @@
 #include "foundation/ClassExpond.h"
 #include "foundation/DebugLogUtil.h"
 #include "foundation/GameEvent.h"
+#include "foundation/PrefixedNames.h"
 #include "foundation/TypeNameUtil.h"
 #include "framework/ObjMgr.h"
 #include "platform/core/Log.h"
@@ -133,7 +134,8 @@ void GameEffectMgr::PlayCustomBeHitEffect(const HitData& hitData) {
     if (!from || !ObjMgr::instance) return;
     const std::string& key = hitData.beHitEffect;
     if (key == kNoHitEffect) return;
-    if (!ObjMgr::instance->HasPool(key) && !ObjMgr::instance->TryCreatePool(key, GameEffectBeHitBase::kTemplateFolder + key, 1)) {
+    static auto* paths = new PrefixedNames(GameEffectBeHitBase::kTemplateFolder);  // made once per effect
+    if (!ObjMgr::instance->TryCreatePool(key, paths->Of(key), 1)) {
         // No pool is kept for the key: the next hit tries (and warns) again.
         PlayBeHit1Effect(from->isDie() ? from->GetTransform()->Position() : BeHitCenterOf(*from));
         return;

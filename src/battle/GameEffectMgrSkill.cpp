@@ -1,6 +1,5 @@
 // The facade's skill visuals, speech, stars, shake, bursts and pulses.
 #include <string>
-#include <unordered_map>
 
 #include "battle/BattleRoleWord.h"
 #include "battle/GameEffectMgr.h"
@@ -11,6 +10,7 @@
 #include "battle/role/RoleBase.h"
 #include "data/config/PrefabPathConfig.h"
 #include "data/config/SkillVisualEffectData.h"
+#include "foundation/PrefixedNames.h"
 #include "framework/ObjMgr.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -72,10 +72,8 @@ void GameEffectMgr::PlaySkillEffect(const std::string& key, RoleBase* role, plat
 
 GameVisualActiveShortEffectBase* GameEffectMgr::PlaySkillShortEffect(const std::string& key, platform::Vec3 pos) {
     // Made once per effect: monsters play these at every swing.
-    static auto* paths = new std::unordered_map<std::string, std::string>;
-    auto it = paths->find(key);
-    if (it == paths->end()) it = paths->emplace(key, PrefabPathConfig::SKILL_VISUAL_SHORT_EFFECT + key).first;
-    const std::string& path = it->second;
+    static auto* paths = new PrefixedNames(PrefabPathConfig::SKILL_VISUAL_SHORT_EFFECT);
+    const std::string& path = paths->Of(key);
     // Under the facade: it stays where it was put when the role walks on.
     auto* effect = ComponentOrGiveBack<GameVisualActiveShortEffectBase>(TakeByKey(path, GetTransform()), path);
     if (effect) effect->PlayShortSkillEffect(pos, path);

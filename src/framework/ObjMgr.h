@@ -53,7 +53,6 @@ public:
     void Free(std::type_index type, platform::GameObject* obj);
 
     bool TryCreatePool(const std::string& key, const std::string& path, int initCnt);
-    bool HasPool(const std::string& key) const { return stringGameObjPoolDict.count(key) != 0; }
     platform::GameObject* Get(const std::string& key, platform::Transform* parent);
     void Free(const std::string& key, platform::GameObject* obj);
 

@@ -1,7 +1,6 @@
 #include "battle/skill/SkillEffectMgr.h"
 
 #include <string>
-#include <unordered_map>
 
 #include "battle/GameEffectMgr.h"
 #include "battle/MonsterMgrBase.h"
@@ -13,6 +12,7 @@
 #include "data/model/HitData.h"
 #include "data/model/RoleStateValueMgr.h"
 #include "foundation/DebugLogUtil.h"
+#include "foundation/PrefixedNames.h"
 #include "foundation/RandomUtil.h"
 #include "framework/AudioMgr.h"
 #include "framework/ObjMgr.h"
@@ -41,16 +41,14 @@ bool HeroSideAttacker(const HitData& hit) {
 }
 }  // namespace
 
-std::string SkillEffectMgr::SkillCtrlPath(const std::string& key) {
-    return PrefabPathConfig::SKILL_CTRL_PATH + "Skill_" + key;
+const std::string& SkillEffectMgr::SkillCtrlPath(const std::string& key) {
+    static auto* paths = new PrefixedNames(PrefabPathConfig::SKILL_CTRL_PATH + "Skill_");  // outlives every controller
+    return paths->Of(key);
 }
 
 const std::string& SkillEffectMgr::PoolKeyOf(const std::string& key) {
-    // Made once per skill kind: a fight takes and returns controllers many times a second.
-    static auto* keys = new std::unordered_map<std::string, std::string>;
-    auto it = keys->find(key);
-    if (it == keys->end()) it = keys->emplace(key, "Skill_" + key).first;
-    return it->second;
+    static auto* keys = new PrefixedNames("Skill_");  // outlives every controller
+    return keys->Of(key);
 }
 
 SkillCtrlNormalAtkBase* SkillEffectMgr::GetNormalAtkCtrl(const NewSkillData& skillData, RoleBase* role, bool isCrit) {
@@ -73,7 +71,7 @@ SkillCtrlBase* SkillEffectMgr::TakeFromPool(const NewSkillData& skillData, RoleB
     const std::string& key = skillData.skillConfig ? skillData.skillConfig->key : kNoKey;
     const std::string& poolKey = PoolKeyOf(key);
     platform::GameObject* go = nullptr;
-    if (ObjMgr::instance && (ObjMgr::instance->HasPool(poolKey) || ObjMgr::instance->TryCreatePool(poolKey, SkillCtrlPath(key), 0)))
+    if (ObjMgr::instance && ObjMgr::instance->TryCreatePool(poolKey, SkillCtrlPath(key), 0))
         go = ObjMgr::instance->Get(poolKey, container.Get());
     SkillCtrlBase* ctrl = go ? go->GetComponent<SkillCtrlBase>() : nullptr;
     if (!ctrl) {

@@ -45,8 +45,8 @@ public:
 
     void Init() {}
 
-    static std::string SkillCtrlPath(const std::string& key);
-    // The object pool's key for a skill kind ("Skill_" and the key).
+    // A skill kind's controller template and its object pool's key ("Skill_" and the key).
+    static const std::string& SkillCtrlPath(const std::string& key);
     static const std::string& PoolKeyOf(const std::string& key);
     // A fresh copy bound to the role, never pooled; none (logged) when the template is missing.
     SkillCtrlNormalAtkBase* GetNormalAtkCtrl(const NewSkillData& skillData, RoleBase* role, bool isCrit);

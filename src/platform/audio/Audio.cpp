@@ -98,30 +98,27 @@ std::vector<AudioRecord> Audio::RecordsOf(AudioRecord::Kind kind) {
     return out;
 }
 
-void Audio::Record(AudioRecord record) {
-    // A long session must not grow without end: keep the latest few thousand.
+void Audio::Record(AudioRecord::Kind kind, std::string_view source, std::string_view clip, float volume, bool loop) {
+    // A long session must not grow without end: keep the latest few thousand. The ones let go
+    // lend their strings' room to the next records.
     auto& list = RecordList();
+    auto& spare = SpareRecords();
     if (list.size() >= 4096) {
-        auto& spare = SpareRecords();
         std::move(list.begin(), list.begin() + 1024, std::back_inserter(spare));
         list.erase(list.begin(), list.begin() + 1024);
     }
-    list.push_back(std::move(record));
-}
-
-void Audio::Record(AudioRecord::Kind kind, std::string_view source, std::string_view clip, float volume, bool loop) {
-    auto& spare = SpareRecords();
-    AudioRecord r;
-    if (!spare.empty()) {
-        r = std::move(spare.back());
+    if (spare.empty()) {
+        list.emplace_back();
+    } else {
+        list.push_back(std::move(spare.back()));
         spare.pop_back();
     }
+    AudioRecord& r = list.back();
     r.kind = kind;
     r.source.assign(source);
     r.clip.assign(clip);
     r.volume = volume;
     r.loop = loop;
-    Record(std::move(r));
 }
 
 int Audio::StartOnDevice(const AudioClip& clip, float volume, bool loop) {

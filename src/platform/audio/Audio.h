@@ -30,8 +30,7 @@ public:
     static std::vector<AudioRecord> RecordsOf(AudioRecord::Kind kind);
 
     // Used by AudioSource. Channel -1 means "not on the device".
-    static void Record(AudioRecord record);
-    // The same written over a record the log let go, so a long fight's sounds allocate nothing.
+    // Written over a record the log let go, so a long fight's sounds allocate nothing.
     static void Record(AudioRecord::Kind kind, std::string_view source, std::string_view clip, float volume, bool loop);
     static int StartOnDevice(const struct AudioClip& clip, float volume, bool loop);
     static void StopOnDevice(int channel, const struct AudioClip& clip);

@@ -49,17 +49,22 @@ bool WriteAllFd(int fd, std::string_view bytes) {
     return true;
 }
 
-// Creates or truncates `path`, writes `bytes` and flushes them; on failure the file is removed.
-bool WriteAndFlush(const std::string& path, std::string_view bytes, std::string* error) {
+// Opens `path` for writing with `flags` (created when missing) once the write step is allowed;
+// -1 with the reason otherwise.
+int OpenForWrite(const std::string& path, int flags, std::string* error) {
     if (!StepAllowed(FileSystem::IoStep::Write, path)) {
         if (error) *error = ErrnoText("cannot write", path);
-        return false;
+        return -1;
     }
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        if (error) *error = ErrnoText("cannot open", path);
-        return false;
-    }
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0644);
+    if (fd < 0 && error) *error = ErrnoText("cannot open", path);
+    return fd;
+}
+
+// Creates or truncates `path`, writes `bytes` and flushes them; on failure the file is removed.
+bool WriteAndFlush(const std::string& path, std::string_view bytes, std::string* error) {
+    int fd = OpenForWrite(path, O_TRUNC, error);
+    if (fd < 0) return false;
     auto fail = [&](const char* what) {
         if (error) *error = ErrnoText(what, path);
         ::close(fd);
@@ -150,15 +155,8 @@ bool FileSystem::WriteDurable(const std::string& path, std::string_view bytes, s
 }
 
 bool FileSystem::AppendWhole(const std::string& path, std::string_view bytes, std::string* error) {
-    if (!StepAllowed(IoStep::Write, path)) {
-        if (error) *error = ErrnoText("cannot write", path);
-        return false;
-    }
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        if (error) *error = ErrnoText("cannot open", path);
-        return false;
-    }
+    int fd = OpenForWrite(path, O_APPEND, error);
+    if (fd < 0) return false;
     const off_t before = ::lseek(fd, 0, SEEK_END);
     bool ok = WriteAllFd(fd, bytes);
     if (!ok) {

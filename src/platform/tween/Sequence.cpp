@@ -8,32 +8,12 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/VectorRoom.h"
 #include "platform/tween/TweenCore.h"
 
 namespace platform {
 
 namespace detail {
-
-// The lists of sequences that ended, kept for the next sequences' items: a kill's drops start
-// several sequences at once, and a fight kills often. Main thread only, like every tween.
-template <class T>
-std::vector<std::vector<T>>& Room() {
-    static auto* room = new std::vector<std::vector<T>>;  // outlives every tween
-    return *room;
-}
-template <class T>
-std::vector<T> TakeRoom() {
-    auto& room = Room<T>();
-    if (room.empty()) return {};
-    std::vector<T> v = std::move(room.back());
-    room.pop_back();
-    return v;
-}
-template <class T>
-void GiveRoom(std::vector<T>& v) {
-    v.clear();
-    if (v.capacity() > 0 && Room<T>().size() < 256) Room<T>().push_back(std::move(v));
-}
 
 class SequenceTween final : public TweenBase {
 public:
@@ -44,10 +24,11 @@ public:
         std::function<void()> callback;
     };
 
-    SequenceTween() : items_(TakeRoom<Item>()), childSlots_(TakeRoom<uint32_t>()) {}
+    // The lists come from sequences that ended: a kill's drops start several at once.
+    SequenceTween() : items_(VectorRoom<Item>::Take()), childSlots_(VectorRoom<uint32_t>::Take()) {}
     ~SequenceTween() override {
-        GiveRoom(items_);
-        GiveRoom(childSlots_);
+        VectorRoom<Item>::Give(items_);
+        VectorRoom<uint32_t>::Give(childSlots_);
     }
 
     float Duration() const override { return length_; }
