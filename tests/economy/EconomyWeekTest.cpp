@@ -67,9 +67,7 @@ struct WeekTally {
 class EconomyWeek : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) oldTz_ = tz;
-        setenv("TZ", "UTC", 1);
-        tzset();
+        utc_.emplace("UTC");
         oldStorage_ = platform::AppPaths::StorageRoot();
         platform::AppPaths::SetAssetsRoot(GAME_SOURCE_ASSETS_DIR);
         platform::Resources::SetSource(nullptr);
@@ -84,9 +82,7 @@ protected:
             std::error_code ec;
             fs::remove_all(dir, ec);
         }
-        if (oldTz_) setenv("TZ", oldTz_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
+        utc_.reset();
     }
 
     void SetNow(int64_t ms) { clock_.emplace(ms); }
@@ -269,7 +265,7 @@ protected:
 
 private:
     std::optional<platform::WallClockOverride> clock_;
-    std::optional<std::string> oldTz_;
+    std::optional<ScopedTimeZone> utc_;
     std::string oldStorage_;
     std::vector<fs::path> roots_;
 };

@@ -34,9 +34,7 @@ using Files = std::map<std::string, std::string>;
 class SaveCommitTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) oldTz_ = tz;
-        setenv("TZ", "UTC", 1);
-        tzset();
+        utc_.emplace("UTC");
         clock_.emplace(UtcMs(2025, 6, 2, 9));
         oldStorage_ = platform::AppPaths::StorageRoot();
         // Hundreds of flushes: on a RAM disk where there is one.
@@ -58,9 +56,7 @@ protected:
         clock_.reset();
         std::error_code ec;
         fs::remove_all(root_, ec);
-        if (oldTz_) setenv("TZ", oldTz_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
+        utc_.reset();
     }
 
     fs::path SvrDir() const { return root_ / "Storage" / "svr"; }
@@ -99,7 +95,7 @@ protected:
         return steps;
     }
 
-    std::optional<std::string> oldTz_;
+    std::optional<ScopedTimeZone> utc_;
     std::string oldStorage_;
     fs::path root_;
     std::optional<platform::WallClockOverride> clock_;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/ScopedTimeZone.h"
 #include "foundation/BattleValueComputedUtil.h"
 #include "foundation/ClassExpond.h"
 #include "foundation/DateUtil.h"
@@ -51,24 +52,6 @@ struct WeightedRec : IGetWeight {
     WeightedRec() = default;
     WeightedRec(int w, int i) : weight(w), id(i) {}
     int GetWeight() const override { return weight; }
-};
-
-// Sets the process time zone for one test and puts the old one back.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* tz) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (old_) setenv("TZ", old_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> old_;
 };
 
 // 2024-12-31 20:30:15.250 UTC.

@@ -18,6 +18,7 @@
 
 #include "../config/ConfigTestSupport.h"
 #include "../hero/HeroFixture.h"
+#include "../support/ScopedTimeZone.h"
 #include "battle/level/EntrustLevelMgr.h"
 #include "battle/level/LevelMgrBase.h"
 #include "battle/level/NormalLevelMgr.h"
@@ -117,9 +118,7 @@ inline std::shared_ptr<TestLevelConfig> MakeStage(const StageRecipe& recipe) {
 class LevelFixture : public HeroFixture {
 protected:
     void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) oldTz_ = tz;
-        setenv("TZ", "UTC", 1);
-        tzset();
+        utc_.emplace("UTC");
         HeroFixture::SetUp();
         clock_.emplace(int64_t{1710072000000});  // 2024-03-10 12:00 UTC
         char pattern[] = "/tmp/level_test_XXXXXX";
@@ -166,9 +165,7 @@ protected:
         std::filesystem::remove_all(storage_, ec);
         clock_.reset();
         HeroFixture::TearDown();
-        if (oldTz_) setenv("TZ", oldTz_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
+        utc_.reset();
     }
 
     static const std::vector<std::pair<std::type_index, std::string>>& TestWindowTypes();
@@ -242,7 +239,7 @@ protected:
 
 private:
     std::optional<platform::WallClockOverride> clock_;
-    std::optional<std::string> oldTz_;
+    std::optional<ScopedTimeZone> utc_;
     std::filesystem::path storage_;
     std::string oldStorage_;
     std::map<std::type_index, WindowMgr::WindowEntry> savedWindowTypes_;

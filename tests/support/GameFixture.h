@@ -15,6 +15,7 @@
 #include <string>
 
 #include "../config/ConfigTestSupport.h"
+#include "ScopedTimeZone.h"
 #include "data/svr/MainSvr.h"
 #include "framework/MainMgr.h"
 #include "platform/core/AppPaths.h"
@@ -33,9 +34,7 @@ class GameFixture : public ::testing::Test {
 protected:
     // `folder` prefixes the storage folder's name; `serverUrl` empty: no game server.
     void SetUpGame(const std::string& folder, uint64_t seed = 5, const std::string& serverUrl = "") {
-        if (const char* tz = std::getenv("TZ")) oldTz_ = tz;
-        setenv("TZ", "UTC", 1);
-        tzset();
+        utc_.emplace("UTC");
         storage = (std::filesystem::temp_directory_path() /
                    (folder + "-" + std::to_string(::getpid()) + "-" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name()))
@@ -60,9 +59,7 @@ protected:
         MainSvr::ResetAllForTests();
         ResetConfigManagers();
         std::filesystem::remove_all(storage);
-        if (oldTz_) setenv("TZ", oldTz_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
+        utc_.reset();
     }
 
     static std::string Scene() { return platform::SceneManager::ActiveSceneName(); }
@@ -70,7 +67,7 @@ protected:
 
 private:
     std::unique_ptr<platform::TestHost> hostOwner_ = std::make_unique<platform::TestHost>();
-    std::optional<std::string> oldTz_;
+    std::optional<ScopedTimeZone> utc_;
 
 protected:
     platform::TestHost& host = *hostOwner_;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../config/ConfigTestSupport.h"
+#include "../support/ScopedTimeZone.h"
 #include "data/svr/MainSvr.h"
 #include "foundation/StoreUtil.h"
 #include "platform/core/AppPaths.h"
@@ -84,9 +85,7 @@ inline std::string CostTableJson(int rows) {
 class SvrFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) oldTz_ = tz;
-        setenv("TZ", "UTC", 1);
-        tzset();
+        utc_.emplace("UTC");
         clock_.emplace(UtcMs(2024, 3, 10, 12));
         platform::Random::Seed(7);
 
@@ -110,9 +109,7 @@ protected:
         std::error_code ec;
         fs::remove_all(root, ec);
         clock_.reset();
-        if (oldTz_) setenv("TZ", oldTz_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
+        utc_.reset();
     }
 
     void AddConfig(const std::string& path, const std::string& json) { source->Add(path + ".json", json); }
@@ -179,7 +176,7 @@ protected:
 
 private:
     std::optional<platform::WallClockOverride> clock_;
-    std::optional<std::string> oldTz_;
+    std::optional<ScopedTimeZone> utc_;
     std::string oldStorage_;
 };
 

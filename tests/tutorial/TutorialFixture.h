@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "../config/ConfigTestSupport.h"
+#include "../support/ScopedTimeZone.h"
 #include "battle/hero/HeroMain.h"
 #include "battle/level/LevelMgrBase.h"
 #include "data/model/ItemData.h"
@@ -94,9 +95,7 @@ protected:
     static constexpr const char* kOverlay = "MainMgr/TutorialMgr/";
 
     void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) oldTz_ = tz;
-        setenv("TZ", "UTC", 1);
-        tzset();
+        utc_.emplace("UTC");
         clock_.emplace(kNowMs);
         storage =
             (std::filesystem::temp_directory_path() / ("tutorial-" + std::to_string(::getpid()) + "-" +
@@ -156,11 +155,7 @@ protected:
         ResetConfigManagers();
         std::filesystem::remove_all(storage);
         clock_.reset();
-        if (oldTz_)
-            setenv("TZ", oldTz_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
+        utc_.reset();
     }
 
     static std::string Scene() { return platform::SceneManager::ActiveSceneName(); }
@@ -264,7 +259,7 @@ private:
     std::vector<std::pair<std::string, std::optional<platform::Templates::Registration>>> realTutorials_;
     std::unique_ptr<platform::TestHost> hostOwner_ = std::make_unique<platform::TestHost>();
     std::optional<platform::WallClockOverride> clock_;
-    std::optional<std::string> oldTz_;
+    std::optional<ScopedTimeZone> utc_;
 
 protected:
     platform::TestHost& host = *hostOwner_;
